@@ -1,0 +1,121 @@
+// The executable's entry: single instance and hand-off, the program folder, the settings store and
+// the main window. Everything else lives in the libraries.
+#include "app/appfolders.h"
+#include "app/handoff.h"
+#include "app/mainini.h"
+#include "app/singleinstance.h"
+#include "app/tempfiles.h"
+#include "app/widgets/mainform.h"
+#include "prefs/languagetable.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTimer>
+#include <cstdio>
+#include <exception>
+
+namespace {
+
+// Errors that escape a handler reach the user in a message box; the program keeps running.
+class Application : public QApplication {
+public:
+    using QApplication::QApplication;
+    bool notify(QObject *receiver, QEvent *event) override
+    {
+        try {
+            return QApplication::notify(receiver, event);
+        } catch (const std::exception &e) {
+            qm::ui::showError(activeWindow(), QString::fromUtf8(e.what()));
+        }
+        return false;
+    }
+};
+
+bool haveDisplay()
+{
+    return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
+           || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
+}
+
+QString runtimeFolder()
+{
+    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
+    return dir.isEmpty() ? QDir::tempPath() : dir;
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QElapsedTimer sinceStart;
+    sinceStart.start();
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (!haveDisplay()) {
+        std::fprintf(stderr, "quillmere: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
+                             "Start it from a desktop session, or set QT_QPA_PLATFORM=offscreen for a headless run.\n");
+        return 2;
+    }
+    Application app(argc, argv);
+    app.setApplicationName(QStringLiteral("Quillmere"));
+    app.setApplicationVersion(QStringLiteral(QM_VERSION));
+
+    QCommandLineParser parser;
+    parser.addHelpOption();
+    parser.addVersionOption();
+    QCommandLineOption folderOption(QStringLiteral("program-folder"),
+                                    QStringLiteral("Use <folder> as the program folder (it must hold \"bin\")."),
+                                    QStringLiteral("folder"));
+    QCommandLineOption readyOption(QStringLiteral("quit-when-ready"),
+                                   QStringLiteral("Quit as soon as the main window is shown and idle; prints the start-up time."));
+    parser.addOption(folderOption);
+    parser.addOption(readyOption);
+    parser.addPositionalArgument(QStringLiteral("file"), QStringLiteral("A file to open."));
+    parser.process(app);
+    const QStringList args = parser.positionalArguments();
+    const QString file = args.isEmpty() ? QString() : args.first();
+
+    qm::app::FolderCandidates candidates;
+    candidates.explicitFolder = parser.isSet(folderOption) ? parser.value(folderOption)
+                                                           : qEnvironmentVariable("QUILLMERE_HOME");
+    candidates.executableFolder = QCoreApplication::applicationDirPath();
+    candidates.userFolder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString installed = QCoreApplication::applicationDirPath() + QStringLiteral("/../share/quillmere");
+    candidates.seedFrom = QDir(installed).exists(QStringLiteral("bin")) ? installed : QStringLiteral(QM_INSTALLED_DATA_DIR);
+    if (!QDir(candidates.seedFrom).exists(QStringLiteral("bin")))
+        candidates.seedFrom = QStringLiteral(QM_SOURCE_DATA_DIR);
+    const qm::app::FolderChoice choice = qm::app::locateProgramFolder(candidates);
+    if (!choice.error.isEmpty()) {
+        qm::ui::showError(nullptr, choice.error);
+        return 1;
+    }
+
+    qm::app::SingleInstance instance(choice.folders.program, runtimeFolder());
+    if (!instance.acquire()) {
+        // A second copy: hand the argument over and end without a window.
+        const QByteArray record = qm::app::buildHandoffRecord(file, QDir::currentPath());
+        return instance.sendHandoff(record) ? 0 : 3;
+    }
+
+    qm::app::MainIni ini(choice.folders.settingsFile());
+    qm::prefs::LanguageTable lang;
+    qm::app::TempFileList tempFiles;
+    qm::app::MainForm form({choice.folders, &ini, &lang, &tempFiles});
+    QObject::connect(&instance, &qm::app::SingleInstance::handoffReceived, &form, &qm::app::MainForm::receiveHandoff);
+    QObject::connect(&instance, &qm::app::SingleInstance::foregroundRequested, &form,
+                     &qm::app::MainForm::bringToForeground);
+    form.formCreate(file);
+    form.show();
+    if (parser.isSet(readyOption)) {
+        // Runs once the event queue is drained after the first show: the window is up and idle.
+        QTimer::singleShot(0, &form, [&] {
+            std::printf("ready after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
+            std::fflush(stdout);
+            app.exit(0);
+        });
+    }
+    return app.exec();
+}

@@ -1,0 +1,72 @@
+// Every key of the settings file, declared once with its section, type and default. Code reads and
+// writes settings only through these declarations and MainIni.
+#pragma once
+
+#include "app/colorvalue.h"
+
+namespace qm::app {
+
+struct StringKey {
+    const char *section;
+    const char *key;
+    const char *def;
+};
+struct IntKey {
+    const char *section;
+    const char *key;
+    int def;
+};
+struct SwitchKey {
+    const char *section;
+    const char *key;
+    bool def;
+};
+struct ColorKey {
+    const char *section;
+    const char *key;
+    Color def;
+};
+
+namespace keys {
+inline constexpr StringKey Language{"lang", "lang", ""};
+
+// View switches of the main window.
+inline constexpr SwitchKey WordWrap{"editor", "ww", false};
+inline constexpr SwitchKey LineNumbers{"editor", "numbers", true};
+inline constexpr SwitchKey SpecialChars{"editor", "symb", false};
+// The editor shows the gutter when the key is missing; the menu check mark does not.
+inline constexpr SwitchKey Gutter{"editor", "gutter", true};
+inline constexpr SwitchKey GutterMenuMark{"editor", "gutter", false};
+inline constexpr SwitchKey SmartTab{"editor", "SmartTab", true};
+inline constexpr SwitchKey Brackets{"editor", "brackets", false};
+inline constexpr SwitchKey OnTop{"editor", "ontop", false};
+inline constexpr SwitchKey LogPanel{"editor", "log", false};
+inline constexpr SwitchKey TagPages{"editor", "tags", true};
+inline constexpr SwitchKey ToolPanel{"editor", "panel", true};
+inline constexpr SwitchKey ProjectInspector{"inspector", "1", false};
+
+// Editor appearance.
+inline constexpr ColorKey GutterColor{"editor", "gcolor", 0x8000000F};   // clBtnFace
+inline constexpr SwitchKey GutterGradient{"editor", "grad", false};
+inline constexpr ColorKey GradientStart{"editor", "startc", 0xFFFFFF};   // clWhite
+inline constexpr ColorKey GradientEnd{"editor", "endc", 0x8000000F};     // clBtnFace
+inline constexpr SwitchKey LinesFromZero{"editor", "fzero", false};
+inline constexpr SwitchKey LeadingZeros{"editor", "leadzero", false};
+inline constexpr ColorKey ActiveLine{"editor", "activeline", 0x8000000F}; // clBtnFace
+inline constexpr SwitchKey ScrollArrows{"editor", "arrows", true};
+inline constexpr IntKey TabSpaces{"editor", "tabspaces", 8};
+inline constexpr ColorKey EdgeColor{"editor", "edge", 0x8000000F};       // clBtnFace
+inline constexpr ColorKey EditorColor{"editor", "ecolor", 0x80000005};   // clWindow
+inline constexpr IntKey EdgePos{"editor", "edgepos", 80};
+inline constexpr const char *GutterFont = "gutter";
+inline constexpr const char *TextFont = "text";
+
+inline constexpr SwitchKey AutoCorrect{"correct", "enabled", false};
+inline constexpr SwitchKey AutoCorrectCase{"correct", "case", false};
+inline constexpr SwitchKey UpperCaseTags{"general", "UpperCaseTags", false};
+
+inline constexpr const char *History = "History";
+inline constexpr IntKey HistoryCount{"histcount", "count", 0};
+} // namespace keys
+
+} // namespace qm::app

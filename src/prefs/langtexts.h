@@ -1,0 +1,161 @@
+// Numbers of the language texts that the program shows as messages or composes captions from.
+// Each must exist in every shipped language file (a test checks this).
+#pragma once
+
+namespace qm::txt {
+
+inline constexpr int WebPageKind = 0;                       // first kind of the new-document dialog, matched by caption
+inline constexpr int NoColouring = 4;                       // status bar: document has no colouring
+inline constexpr int PipetteCaption = 94;                   // caption of the screen pipette window
+inline constexpr int BrowserNotFound = 108;                 // external browser program could not be started
+inline constexpr int MacroNamePrompt = 123;                 // prompt when naming or renaming a favourite macro
+inline constexpr int ProjectFileMissing = 136;              // site manager: project file does not exist
+inline constexpr int WizardDescriptionHint = 154;           // head wizard: preset text of the description memo
+inline constexpr int WizardKeywordsHint = 155;              // head wizard: preset text of the keywords memo
+inline constexpr int WizardNext = 156;                      // head wizard: caption of the next button
+inline constexpr int Cancel = 157;                          // table size grid: label while the pointer is over it
+inline constexpr int WizardFinish = 158;                    // head wizard / site wizard: caption of the finish button
+inline constexpr int YesWord = 164;                         // relative-path question: yes button (first letter raised)
+inline constexpr int NoWord = 165;                          // relative-path question: no button; empty reference node
+inline constexpr int FileNotFound = 176;                    // open by path: the file does not exist
+inline constexpr int CopySiteTemplatePrompt = 177;          // new site from template: copy into folder %1?
+inline constexpr int SiteTemplateCopyFailed = 178;          // new site from template: copying failed
+inline constexpr int SiteTemplateCopied = 179;              // new site from template: copying succeeded
+inline constexpr int SiteFolderChooserTitle = 180;          // new site from template: folder chooser title
+inline constexpr int ReplaceColourButton = 195;             // colour dialog in replace mode: insert button caption
+inline constexpr int ReferenceAttributes = 196;             // HTML reference: attributes node of a tag
+inline constexpr int ReferenceEvents = 197;                 // HTML reference: events node of a tag
+inline constexpr int FindAction = 202;                      // search window: action button in find mode
+inline constexpr int PrinterSetupFailed = 215;              // printer setup dialog could not be opened
+inline constexpr int MacroRenameFailed = 222;               // macro manager: renaming the file failed
+inline constexpr int BrowserPreviewPage = 227;              // preferences: tree node of the browser page
+inline constexpr int Bookmark = 250;                        // bookmark menu items: text + " " + digit
+inline constexpr int AllReplaced = 277;                     // replace all finished with at least one match
+inline constexpr int SampleText = 293;                      // text and marquee dialogs: default text
+inline constexpr int MacroRecording = 295;                  // status bar while a macro is recorded
+inline constexpr int TipTitle = 307;                        // tip of the day window caption
+inline constexpr int ShortcutClash = 308;                   // shortcut already taken: text + " " + command path + " !"
+inline constexpr int DropManyFilesPrompt = 309;             // several files dropped: open them all?
+inline constexpr int TipPrevious = 310;                     // tip window: link to the previous tip
+inline constexpr int TipNext = 311;                         // tip window: link to the next tip
+inline constexpr int TipsAtStartup = 312;                   // tip window: do-not-show-at-start-up check box
+inline constexpr int ZoomWholePage = 315;                   // print preview zoom list: whole page
+inline constexpr int ZoomPageWidth = 316;                   // print preview zoom list: page width
+inline constexpr int MacroNameEmpty = 331;                  // favourite macro name is empty
+inline constexpr int MacroNameTooLong = 332;                // favourite macro name longer than 20 characters
+inline constexpr int PauseRecording = 351;                  // macro menu: pause item while recording
+inline constexpr int ResumeRecording = 352;                 // macro menu: pause item while paused
+inline constexpr int AlreadyInEncoding = 358;               // detection found the working encoding %1
+inline constexpr int FtpServerMissing = 359;                // FTP account editor: server is empty
+inline constexpr int FtpDeleting = 360;                     // FTP progress label while deleting
+inline constexpr int FtpConnectFailed = 361;                // FTP connection failed (retry / cancel)
+inline constexpr int FtpConnected = 362;                    // FTP status bar after connecting
+inline constexpr int FtpDisconnected = 366;                 // FTP status bar after disconnecting
+inline constexpr int SaveChangesPrompt = 367;               // closing a modified document: save it?
+inline constexpr int SaveChangesTitle = 368;                // title of the save question, + " - " + tab caption
+inline constexpr int StatsWords = 369;                      // document statistics: words
+inline constexpr int StatsNote = 370;                       // document statistics: closing note (with \n)
+inline constexpr int StatsCharacters = 371;                 // document statistics: characters
+inline constexpr int NotForThisType = 372;                  // command not available for the document type
+inline constexpr int FtpTransferring = 373;                 // FTP progress label while copying an item
+inline constexpr int RelativePathPrompt = 375;              // write a relative path for the chosen file?
+inline constexpr int DontAskAgain = 376;                    // check box of the relative-path and macro questions
+inline constexpr int FtpUploading = 379;                    // FTP progress label while uploading a folder's items
+inline constexpr int FtpReplacePrompt = 380;                // FTP transfer: %1 exists, replace it?
+inline constexpr int ConvertEncodingPrompt = 381;           // detected encoding %1, convert to %2? (with \n)
+inline constexpr int FtpDeletePrompt = 401;                 // FTP client: delete the selected items?
+inline constexpr int LocalhostFolderMissing = 405;          // server preview: root folder missing (with \n)
+inline constexpr int MacroPaused = 423;                     // status bar while macro recording is paused
+inline constexpr int TableSizeMissing = 426;                // table dialog: rows or columns empty
+inline constexpr int TableBuildFailed = 427;                // table dialog: the table could not be built
+inline constexpr int GridColumnsSuffix = 432;               // table size grid label after the column count
+inline constexpr int GridRowsSuffix = 433;                  // table size grid label after the row count
+inline constexpr int ScriptValueEmpty = 435;                // script library: empty property value refused
+inline constexpr int NotFound = 436;                        // search found nothing
+inline constexpr int DropManyFilesTitle = 437;              // title of the several-files question
+inline constexpr int MissingFilesTitle = 438;               // title of the missing-project-files question
+inline constexpr int LocalhostAddressMissing = 439;         // server preview: address not set (with \n)
+inline constexpr int AutoCorrectWordTitle = 442;            // new auto-correction pair: word box title
+inline constexpr int AutoCorrectWordPrompt = 443;           // new auto-correction pair: word prompt
+inline constexpr int AutoCorrectReplacementTitle = 444;     // new auto-correction pair: replacement box title
+inline constexpr int AutoCorrectReplacementPrompt = 445;    // new auto-correction pair: replacement prompt
+inline constexpr int AllFilesFilter = 446;                  // file dialogs: the all-files filter entry
+inline constexpr int ListStyleSquare = 447;                 // text dialog bullet style: square
+inline constexpr int ListStyleDisc = 448;                   // text dialog bullet style: disc
+inline constexpr int ListStyleCircle = 449;                 // text dialog bullet style: circle
+inline constexpr int NewExtensionPrompt = 451;              // file associations: prompt for a new extension
+inline constexpr int WizardBack = 456;                      // head wizard back button: "<< " + text
+inline constexpr int TidyWarning = 514;                     // check log: warning row caption
+inline constexpr int TidyError = 515;                       // check log: error row caption
+inline constexpr int TidyDocumentHasErrors = 516;           // the checked document has errors
+inline constexpr int StatsLines = 520;                      // document statistics: lines
+inline constexpr int ReloadTitle = 542;                     // title of the reload question
+inline constexpr int ReloadPrompt = 543;                    // reload the file and lose changes?
+inline constexpr int Modified = 544;                        // status bar: document is modified
+inline constexpr int ImageFilesFilter = 545;                // image file fields: the image filter entries
+inline constexpr int ChangeTitle = 585;                     // title when renaming a macro or changing a date format
+inline constexpr int DateFormatChangePrompt = 586;          // date dialog: prompt when changing a format
+inline constexpr int DateFormatAddTitle = 587;              // date dialog: title when adding a format
+inline constexpr int DateFormatAddPrompt = 588;             // date dialog: prompt when adding a format
+inline constexpr int MissingProjectFilesPrompt = 616;       // project files missing on disk: remove them?
+inline constexpr int ProjectFileFilter = 617;               // open project file: filter entry
+inline constexpr int ImportProjectFilter = 618;             // import project: filter entry
+inline constexpr int NewFileName = 619;                     // new file: input box title (remote: prompt)
+inline constexpr int NewFolderName = 620;                   // new folder: input box title (remote: prompt)
+inline constexpr int RemoveFolderFromProjectPrompt = 621;   // remove a folder from the project?
+inline constexpr int ConfirmTitle = 622;                    // title of the site manager's questions
+inline constexpr int RemoveCheckedFromProjectPrompt = 623;  // remove the checked rows from the project?
+inline constexpr int DeleteFolderFromDiskPrompt = 624;      // delete a folder from disk?
+inline constexpr int DeleteFileFromDiskPrompt = 625;        // delete a file from disk?
+inline constexpr int DeleteCheckedFromDiskPrompt = 626;     // delete the checked rows from disk?
+inline constexpr int DeleteProjectPrompt = 627;             // delete the selected project?
+inline constexpr int RenameTitle = 628;                     // rename: input box title
+inline constexpr int RenamePrompt = 629;                    // rename: input box prompt
+inline constexpr int NewFilePrompt = 630;                   // new local file: input box prompt
+inline constexpr int NewFolderPrompt = 631;                 // new local folder: input box prompt
+inline constexpr int ChooseFolderTitle = 632;               // add folder: folder chooser caption
+inline constexpr int IncludeSubfoldersPrompt = 633;         // add folder: include subfolders?
+inline constexpr int IncludeSubfoldersTitle = 634;          // title of the subfolders question
+inline constexpr int WizardStep = 635;                      // site wizard step marker: text + " 1." / " 2."
+inline constexpr int SiteNameMissing = 641;                 // site wizard: the name is empty
+inline constexpr int NameAlreadyExists = 642;               // project or FTP account name already taken
+inline constexpr int NewExtensionTitle = 778;               // file associations: title of the new-extension box
+inline constexpr int FastPreviewOnHint = 781;               // fast-preview toggle hint while it is on
+inline constexpr int FastPreviewOffHint = 782;              // fast-preview toggle hint while it is off
+inline constexpr int CloseLog = 477;                        // caption of the log panel's close link
+inline constexpr int EditorPage = 785;                      // caption of a tab's editor page
+inline constexpr int PreviewPage = 786;                     // caption of a tab's preview page
+inline constexpr int ReplaceAction = 792;                   // search window: action button in replace mode
+
+// Every constant above, for the check that the language files carry them all.
+inline constexpr int BadShortcutLines = 800;                // lines of the shortcut file %1 that are not codes
+inline constexpr int TempCleanupFailed = 801;               // exit: temporary files left; close anyway?
+
+inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed,
+    WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
+    WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
+    FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,
+    SiteFolderChooserTitle, ReplaceColourButton, ReferenceAttributes, ReferenceEvents, FindAction,
+    PrinterSetupFailed, MacroRenameFailed, BrowserPreviewPage, Bookmark, AllReplaced, SampleText,
+    MacroRecording, TipTitle, ShortcutClash, DropManyFilesPrompt, TipPrevious, TipNext,
+    TipsAtStartup, ZoomWholePage, ZoomPageWidth, MacroNameEmpty, MacroNameTooLong, PauseRecording,
+    ResumeRecording, AlreadyInEncoding, FtpServerMissing, FtpDeleting, FtpConnectFailed,
+    FtpConnected, FtpDisconnected, SaveChangesPrompt, SaveChangesTitle, StatsWords, StatsNote,
+    StatsCharacters, NotForThisType, FtpTransferring, RelativePathPrompt, DontAskAgain,
+    FtpUploading, FtpReplacePrompt, ConvertEncodingPrompt, FtpDeletePrompt, LocalhostFolderMissing,
+    MacroPaused, TableSizeMissing, TableBuildFailed, GridColumnsSuffix, GridRowsSuffix,
+    ScriptValueEmpty, NotFound, DropManyFilesTitle, MissingFilesTitle, LocalhostAddressMissing,
+    AutoCorrectWordTitle, AutoCorrectWordPrompt, AutoCorrectReplacementTitle,
+    AutoCorrectReplacementPrompt, AllFilesFilter, ListStyleSquare, ListStyleDisc, ListStyleCircle,
+    NewExtensionPrompt, WizardBack, TidyWarning, TidyError, TidyDocumentHasErrors, StatsLines,
+    ReloadTitle, ReloadPrompt, Modified, ImageFilesFilter, ChangeTitle, DateFormatChangePrompt,
+    DateFormatAddTitle, DateFormatAddPrompt, MissingProjectFilesPrompt, ProjectFileFilter,
+    ImportProjectFilter, NewFileName, NewFolderName, RemoveFolderFromProjectPrompt, ConfirmTitle,
+    RemoveCheckedFromProjectPrompt, DeleteFolderFromDiskPrompt, DeleteFileFromDiskPrompt,
+    DeleteCheckedFromDiskPrompt, DeleteProjectPrompt, RenameTitle, RenamePrompt, NewFilePrompt,
+    NewFolderPrompt, ChooseFolderTitle, IncludeSubfoldersPrompt, IncludeSubfoldersTitle, WizardStep,
+    SiteNameMissing, NameAlreadyExists, NewExtensionTitle, FastPreviewOnHint, FastPreviewOffHint,
+    EditorPage, PreviewPage, ReplaceAction,
+};
+
+} // namespace qm::txt

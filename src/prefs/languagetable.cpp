@@ -1,0 +1,74 @@
+#include "prefs/languagetable.h"
+
+#include "app/datafile.h"
+#include "app/inidocument.h"
+#include "app/mainini.h"
+
+namespace qm::prefs {
+
+bool LanguageTable::load(const QString &path, int fallbackCodePage, QString *error)
+{
+    const auto text = app::readDataText(path, fallbackCodePage);
+    if (!text) {
+        if (error)
+            *error = path;
+        return false;
+    }
+    QStringList lines;
+    const QString &t = *text;
+    qsizetype start = 0;
+    const qsizetype n = t.size();
+    // CR LF, a lone LF or a lone CR ends a line; empty lines are texts too.
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = t[i];
+        if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            lines << t.mid(start, i - start);
+            if (c == QLatin1Char('\r') && i + 1 < n && t[i + 1] == QLatin1Char('\n'))
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines << t.mid(start);
+    m_lines = std::move(lines);
+    return true;
+}
+
+std::optional<QString> LanguageTable::find(int n) const
+{
+    if (!has(n))
+        return std::nullopt;
+    return m_lines[n];
+}
+
+QString formatMessage(const QString &text, const QString &value)
+{
+    QString s = text;
+    s.replace(QLatin1String("\\n"), QLatin1String("\n"));
+    // Replace "%1" in one pass so that a "%1" inside the value is not replaced again.
+    QString out;
+    out.reserve(s.size() + value.size());
+    for (qsizetype i = 0; i < s.size(); ++i) {
+        if (s[i] == QLatin1Char('%') && i + 1 < s.size() && s[i + 1] == QLatin1Char('1')) {
+            out += value;
+            ++i;
+        } else {
+            out += s[i];
+        }
+    }
+    return out;
+}
+
+int languageCodePage(const QString &languageFolder)
+{
+    const auto text = app::readDataText(languageFolder + QStringLiteral("LangSettings.ini"), 1251);
+    int cp = 1251;
+    if (text) {
+        const auto v = app::IniDocument::fromText(*text).value(QStringLiteral("LangSettings"), QStringLiteral("CodePage"));
+        if (v && app::ini::parseInteger(*v, &cp) && cp > 0)
+            return cp;
+    }
+    return 1251;
+}
+
+} // namespace qm::prefs

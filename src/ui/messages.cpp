@@ -1,0 +1,35 @@
+#include "ui/messages.h"
+
+namespace qm::ui {
+
+static QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
+                                        QMessageBox::StandardButtons buttons)
+{
+    QMessageBox box(icon, QString::fromLatin1(kProductName), text, buttons, parent);
+    return QMessageBox::StandardButton(box.exec());
+}
+
+void showInfo(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Information, text, QMessageBox::Ok);
+}
+
+void showWarning(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Warning, text, QMessageBox::Ok);
+}
+
+void showError(QWidget *parent, const QString &text)
+{
+    show(parent, QMessageBox::Critical, text, QMessageBox::Ok);
+}
+
+QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &text, bool withCancel)
+{
+    QMessageBox::StandardButtons b = QMessageBox::Yes | QMessageBox::No;
+    if (withCancel)
+        b |= QMessageBox::Cancel;
+    return show(parent, QMessageBox::Question, text, b);
+}
+
+} // namespace qm::ui
