@@ -175,7 +175,10 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     }
     const int i = findKey(r, key);
     if (i >= 0) {
-        m_lines[i] = line;
+        // Keep the key as the file spells it; only the value changes.
+        QString k, v;
+        ini::splitKeyValue(m_lines[i], &k, &v);
+        m_lines[i] = k + QLatin1Char('=') + value;
         return;
     }
     // A new key goes after the section's last non-blank line.
@@ -189,7 +192,7 @@ void IniDocument::replaceSection(const QString &section, const QStringList &line
 {
     const Range r = findSection(section);
     QStringList block;
-    block << QLatin1Char('[') + section + QLatin1Char(']') << lines;
+    block << (r.header >= 0 ? m_lines[r.header] : QLatin1Char('[') + section + QLatin1Char(']')) << lines;
     if (r.header < 0) {
         if (!m_lines.isEmpty() && !m_lines.back().trimmed().isEmpty())
             m_lines << QString();

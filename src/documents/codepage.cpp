@@ -66,7 +66,7 @@ const Table *tableFor(int codePage)
     if (it != tables.end())
         return it->second.get();
     const char *name = codePageName(codePage);
-    auto t = name ? buildTable(name) : nullptr;
+    auto t = *name ? buildTable(name) : nullptr;
     return tables.emplace(codePage, std::move(t)).first->second.get();
 }
 
