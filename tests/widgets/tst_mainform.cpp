@@ -1,0 +1,311 @@
+// The main window as a user meets it: start-up, language, shortcuts, view switches, the close query,
+// and the hand-off from a real second copy of the program.
+#include "app/appfolders.h"
+#include "app/mainini.h"
+#include "app/singleinstance.h"
+#include "app/tempfiles.h"
+#include "app/widgets/commandset.h"
+#include "app/widgets/mainform.h"
+#include "prefs/languagetable.h"
+#include "support/modalcloser.h"
+#include "support/testfolder.h"
+#include "ui/editorview.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QMenu>
+#include <QProcess>
+#include <QElapsedTimer>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace qm;
+using qm::test::ModalCloser;
+using qm::test::TestFolder;
+
+namespace {
+
+// A main window over its own temporary program folder, as main() builds it.
+struct Harness {
+    TestFolder dir;
+    app::MainIni ini{dir.folders().settingsFile()};
+    prefs::LanguageTable lang;
+    app::TempFileList tempFiles;
+    std::unique_ptr<app::MainForm> form;
+
+    void start(const QString &file = QString())
+    {
+        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
+        form->formCreate(file);
+        form->show();
+    }
+    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
+    QToolButton *button(const char *name) const { return form->commands().button(QString::fromLatin1(name)); }
+    QString text(const char *langName, int n) const
+    {
+        prefs::LanguageTable t;
+        t.load(dir.folders().languageFile(QString::fromUtf8(langName)), 1251);
+        return t.text(n);
+    }
+};
+
+QProcessEnvironment childEnvironment()
+{
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    return env;
+}
+
+} // namespace
+
+class TestMainForm : public QObject {
+    Q_OBJECT
+private slots:
+    void startupEmptiesWorkingFoldersAndAppliesTheLanguage();
+    void theLanguageMenuListsTheLangFolderWithoutHiddenEntries();
+    void switchingTheLanguageRewritesCaptionsAndIsStored();
+    void aMissingLanguageFileIsReportedAndTheProgramRuns();
+    void shortcutsComeFromTheFileAndReachTheTwins();
+    void viewSwitchesPersistAndFollowTheirTwins();
+    void theHideAndShowPicturesToggleTheToolPanel();
+    void cancellingASavePromptKeepsTheProgramAndItsTempFiles();
+    void closingCleansTheWorkingFoldersAndTheTempList();
+    void aSecondCopyHandsItsFileToTheRunningOne();
+    void theStartCommandMeasuresStartupAndNeedsADisplay();
+};
+
+void TestMainForm::startupEmptiesWorkingFoldersAndAppliesTheLanguage()
+{
+    Harness h;
+    h.dir.write(QStringLiteral("temp/~NoName1.html"), "old");
+    h.dir.write(QStringLiteral("temp/sub/x.txt"), "old");
+    h.dir.write(QStringLiteral("scripts/temp/s.js"), "old");
+    h.start();
+    QVERIFY(QDir(h.dir.file(QStringLiteral("temp"))).isEmpty());
+    QVERIFY(QDir(h.dir.file(QStringLiteral("scripts/temp"))).isEmpty());
+    QCOMPARE(h.action("Open1")->text(), h.text("Русский", 2));
+    QCOMPARE(h.button("ToolButton2")->toolTip(), h.action("Open1")->text());
+    QCOMPARE(h.action("N1113")->text(), h.text("Русский", 250) + QStringLiteral(" 3"));
+    QCOMPARE(h.action("N1147")->text(), h.text("Русский", 250) + QStringLiteral(" 7"));
+    QCOMPARE(h.form->windowTitle(), QStringLiteral("NoName1 - Quillmere"));
+    QCOMPARE(h.form->statusPanel(2)->text(), QStringLiteral("1 : 1"));
+    QCOMPARE(h.form->statusPanel(4)->text(), QStringLiteral("INS"));
+    // Commands whose feature is not built yet are present but disabled.
+    QVERIFY(h.action("Optimizehtml1"));
+    QVERIFY(h.action("Undo1")->isEnabled());
+}
+
+void TestMainForm::theLanguageMenuListsTheLangFolderWithoutHiddenEntries()
+{
+    Harness h;
+    QDir().mkpath(h.dir.file(QStringLiteral("bin/lang/.hidden")));
+    h.dir.write(QStringLiteral("bin/lang/plainfile"), "");
+    h.start();
+    QStringList names;
+    QString checked;
+    for (QAction *a : h.form->commands().menu(QStringLiteral("N28"))->actions()) {
+        names << a->data().toString();
+        if (a->isChecked())
+            checked = a->data().toString();
+    }
+    QCOMPARE(names, (QStringList{QStringLiteral("English"), QStringLiteral("plainfile"), QStringLiteral("Русский")}));
+    QCOMPARE(checked, QStringLiteral("Русский"));
+}
+
+void TestMainForm::switchingTheLanguageRewritesCaptionsAndIsStored()
+{
+    Harness h;
+    h.start();
+    h.form->switchLanguage(QStringLiteral("English"));
+    QCOMPARE(h.ini.ReadString(QStringLiteral("lang"), QStringLiteral("lang"), QString()), QStringLiteral("English"));
+    QCOMPARE(h.action("Open1")->text(), h.text("English", 2));
+    QCOMPARE(h.button("ToolButton2")->toolTip(), h.action("Open1")->text());
+    QCOMPARE(h.action("N1110")->text(), h.text("English", 250) + QStringLiteral(" 0"));
+    // Choosing the language already in use only rewrites the setting.
+    const QString englishOpen = h.action("Open1")->text();
+    h.dir.write(QStringLiteral("bin/lang/English/English.lng"), "changed\nchanged\nchanged\n");
+    h.ini.WriteString(QStringLiteral("lang"), QStringLiteral("lang"), QStringLiteral("x"));
+    h.form->switchLanguage(QStringLiteral("English"));
+    QCOMPARE(h.ini.ReadString(QStringLiteral("lang"), QStringLiteral("lang"), QString()), QStringLiteral("English"));
+    QCOMPARE(h.action("Open1")->text(), englishOpen);
+}
+
+void TestMainForm::aMissingLanguageFileIsReportedAndTheProgramRuns()
+{
+    {
+        Harness h;
+        h.ini.WriteString(QStringLiteral("lang"), QStringLiteral("lang"), QStringLiteral("Klingon"));
+        ModalCloser closer;
+        h.start();
+        QTRY_COMPARE(closer.texts.size(), 1);
+        QVERIFY(closer.texts[0].contains(QStringLiteral("Klingon.lng")));
+        QCOMPARE(closer.titles[0], QStringLiteral("Quillmere"));
+        QVERIFY(h.form->isVisible());
+        QCOMPARE(h.action("Open1")->text(), QStringLiteral("Открыть")); // the built-in caption stays
+    }
+
+    // A short language file: what it has is used, the missing lines are named once.
+    Harness s;
+    s.dir.write(QStringLiteral("bin/lang/Русский/Русский.lng"), "Web\nФайлик\nОткрыть файл\n");
+    ModalCloser closer2;
+    s.start();
+    QTRY_COMPARE(closer2.texts.size(), 1);
+    QVERIFY(closer2.texts[0].contains(QStringLiteral("250")));
+    QCOMPARE(s.action("Open1")->text(), QStringLiteral("Открыть файл"));
+}
+
+void TestMainForm::shortcutsComeFromTheFileAndReachTheTwins()
+{
+    Harness h;
+    h.dir.write(QStringLiteral("bin/shortcuts.ini"),
+                "[shortcuts]\nSave1=16467\nNoSuchItem=16454\nUppercase1=24661\nN1113=24627\nFind1=oops\n");
+    ModalCloser closer;
+    h.start();
+    QCOMPARE(h.action("Save1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    QCOMPARE(h.action("Uppercase2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+U")));
+    QCOMPARE(h.action("N1133")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+3")));
+    QVERIFY(h.action("Find1")->shortcut().isEmpty());
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QVERIFY(closer.texts[0].contains(QStringLiteral("Find1=oops")));
+}
+
+void TestMainForm::viewSwitchesPersistAndFollowTheirTwins()
+{
+    Harness h;
+    h.start();
+    QVERIFY(!h.action("N31")->isChecked());
+    h.action("N31")->trigger();
+    QVERIFY(h.button("SpeedButton2")->isChecked());
+    QCOMPARE(h.ini.ReadString(QStringLiteral("editor"), QStringLiteral("ww"), QString()), QStringLiteral("1"));
+    QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapWord);
+    h.form->newTab();
+    QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapWord);
+    h.button("SpeedButton2")->click();
+    QVERIFY(!h.action("N31")->isChecked());
+    QCOMPARE(h.ini.ReadString(QStringLiteral("editor"), QStringLiteral("ww"), QString()), QStringLiteral("0"));
+    h.action("N68")->trigger();
+    QVERIFY(!h.form->findChild<QTabWidget *>(QStringLiteral("PageControl2"))->isVisible());
+    // A restart shows what was stored.
+    Harness again;
+    again.ini.WriteBool(QStringLiteral("editor"), QStringLiteral("ww"), true);
+    again.ini.WriteBool(QStringLiteral("editor"), QStringLiteral("tags"), false);
+    again.start();
+    QVERIFY(again.action("N31")->isChecked());
+    QVERIFY(again.button("SpeedButton2")->isChecked());
+    QVERIFY(!again.action("N68")->isChecked());
+    QVERIFY(!again.form->findChild<QTabWidget *>(QStringLiteral("PageControl2"))->isVisible());
+}
+
+void TestMainForm::theHideAndShowPicturesToggleTheToolPanel()
+{
+    Harness h;
+    h.start();
+    auto *panel = h.form->findChild<QWidget *>(QStringLiteral("Panel5"));
+    auto *hide = h.form->findChild<QLabel *>(QStringLiteral("Hide"));
+    auto *show = h.form->findChild<QLabel *>(QStringLiteral("Show"));
+    QVERIFY(panel->isVisible() && hide->isVisible() && !show->isVisible());
+    QTest::mouseClick(hide, Qt::LeftButton);
+    QVERIFY(!panel->isVisible() && show->isVisible());
+    QVERIFY(!h.action("N59")->isChecked());
+    QCOMPARE(h.ini.ReadString(QStringLiteral("editor"), QStringLiteral("panel"), QString()), QStringLiteral("0"));
+    QTest::mouseClick(show, Qt::LeftButton);
+    QVERIFY(panel->isVisible());
+    QVERIFY(h.action("N59")->isChecked());
+}
+
+void TestMainForm::cancellingASavePromptKeepsTheProgramAndItsTempFiles()
+{
+    Harness h;
+    h.start();
+    h.form->currentEditor()->insert(QStringLiteral("typed"));
+    QVERIFY(h.form->windowTitle().startsWith(QLatin1Char('*')));
+    const QString temp = h.dir.write(QStringLiteral("temp/~NoName1.html"), "preview");
+    ModalCloser closer(QMessageBox::Cancel);
+    QVERIFY(!h.form->close());
+    QVERIFY(h.form->isVisible());
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(closer.texts[0], h.text("Русский", 367));
+    QVERIFY(closer.titles[0].startsWith(h.text("Русский", 368) + QStringLiteral(" - ")));
+    QVERIFY(QFileInfo::exists(temp));
+}
+
+void TestMainForm::closingCleansTheWorkingFoldersAndTheTempList()
+{
+    Harness h;
+    h.start();
+    h.form->currentEditor()->insert(QStringLiteral("typed"));
+    h.dir.write(QStringLiteral("temp/~NoName1.html"), "preview");
+    const QString beside = h.dir.write(QStringLiteral("site/~index.html"), "preview copy");
+    h.tempFiles.add(beside);
+    ModalCloser closer(QMessageBox::No);
+    QVERIFY(h.form->close());
+    QVERIFY(QDir(h.dir.file(QStringLiteral("temp"))).isEmpty());
+    QVERIFY(!QFileInfo::exists(beside));
+}
+
+void TestMainForm::aSecondCopyHandsItsFileToTheRunningOne()
+{
+    Harness h;
+    const QString key = app::locateProgramFolder({h.dir.path(), {}, {}, {}}).folders.program;
+    app::SingleInstance first(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    QVERIFY(first.acquire());
+    h.start();
+    QObject::connect(&first, &app::SingleInstance::handoffReceived, h.form.get(), &app::MainForm::receiveHandoff);
+    const QString page = h.dir.write(QStringLiteral("site/страница с пробелом.html"), "<p>hi</p>");
+
+    auto runSecond = [&](const QStringList &args) {
+        QProcess second;
+        second.setProcessEnvironment(childEnvironment());
+        second.setWorkingDirectory(h.dir.file(QStringLiteral("site")));
+        second.start(QStringLiteral(QM_EXECUTABLE), QStringList{QStringLiteral("--program-folder"), h.dir.path()} + args);
+        // The running copy answers from this event loop, so wait without blocking it.
+        QElapsedTimer waited;
+        waited.start();
+        while (second.state() != QProcess::NotRunning && waited.elapsed() < 20000)
+            QTest::qWait(20);
+        return second.state() == QProcess::NotRunning ? second.exitCode() : -1;
+    };
+
+    // A relative name is resolved in the second copy's folder; the untouched first tab is reused.
+    QCOMPARE(runSecond({QStringLiteral("страница с пробелом.html")}), 0);
+    QCOMPARE(h.form->tabCount(), 1);
+    QCOMPARE(h.form->currentPath(), QFileInfo(page).absoluteFilePath());
+    QCOMPARE(h.form->currentEditor()->text(), QStringLiteral("<p>hi</p>"));
+    // No argument: a new empty tab, whatever the current one holds.
+    QCOMPARE(runSecond({}), 0);
+    QCOMPARE(h.form->tabCount(), 2);
+    QVERIFY(h.form->currentPath().isEmpty());
+    // The current tab is in use (modified): the file goes into a new tab.
+    h.form->currentEditor()->insert(QStringLiteral("x"));
+    QCOMPARE(runSecond({page}), 0);
+    QCOMPARE(h.form->tabCount(), 3);
+}
+
+void TestMainForm::theStartCommandMeasuresStartupAndNeedsADisplay()
+{
+    TestFolder dir;
+    QProcess p;
+    p.setProcessEnvironment(childEnvironment());
+    p.start(QStringLiteral(QM_EXECUTABLE), {QStringLiteral("--program-folder"), dir.path(), QStringLiteral("--quit-when-ready")});
+    QVERIFY(p.waitForFinished(20000));
+    QCOMPARE(p.exitCode(), 0);
+    QVERIFY(p.readAllStandardOutput().startsWith("ready after "));
+
+    QProcessEnvironment bare = QProcessEnvironment::systemEnvironment();
+    for (const char *v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+        bare.remove(QString::fromLatin1(v));
+    QProcess noDisplay;
+    noDisplay.setProcessEnvironment(bare);
+    noDisplay.start(QStringLiteral(QM_EXECUTABLE), {QStringLiteral("--program-folder"), dir.path()});
+    QVERIFY(noDisplay.waitForFinished(20000));
+    QCOMPARE(noDisplay.exitCode(), 2);
+    QVERIFY(noDisplay.readAllStandardError().contains("no display"));
+}
+
+QTEST_MAIN(TestMainForm)
+#include "tst_mainform.moc"
