@@ -1,13 +1,13 @@
 #include "documents/codepage.h"
 
-#include <QHash>
-#include <QStringDecoder>
 #include <QStringEncoder>
 #include <array>
+#include <cstring>
 #include <iconv.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <vector>
 
 namespace qm::documents {
 namespace {
@@ -26,11 +26,58 @@ constexpr PageName kPages[] = {
     {28595, "ISO-8859-5"},  {28605, "ISO-8859-15"},
 };
 
-// One single-byte page: byte -> UTF-16 unit (0xFFFD where the byte is undefined), and back.
+constexpr quint64 kHighBits = 0x8080808080808080ULL;
+
+// One single-byte page in both directions. Every byte has exactly one character and every character
+// of the page exactly one byte.
 struct Table {
     std::array<char16_t, 256> toUnicode{};
-    QHash<char16_t, unsigned char> fromUnicode;
+    // The UTF-8 form of each byte's character (at most three bytes: every character is in the BMP).
+    std::array<std::array<char, 3>, 256> utf8{};
+    std::array<unsigned char, 256> utf8Length{};
+    // Bytes 0x00–0x7F are ASCII, which lets runs of ASCII be copied eight bytes at a time.
+    bool asciiIdentity = true;
+    // Character -> byte: the high byte of the character picks a block of 256 entries, -1 = none.
+    // Block 0 is all -1 and serves every high byte the page does not use.
+    std::array<quint16, 256> blockOf{};
+    std::vector<std::array<qint16, 256>> blocks;
+
+    int byteFor(char32_t u) const
+    {
+        if (u > 0xFFFF)
+            return -1;
+        return blocks[blockOf[u >> 8]][u & 0xFF];
+    }
+
+    void map(char16_t u, unsigned char b)
+    {
+        quint16 &block = blockOf[u >> 8];
+        if (block == 0) {
+            block = quint16(blocks.size());
+            blocks.emplace_back().fill(-1);
+        }
+        blocks[block][u & 0xFF] = b;
+        toUnicode[b] = u;
+    }
 };
+
+// The page's own character for byte b, or 0xFFFF when the page leaves the byte undefined.
+char16_t iconvCharacter(iconv_t cd, unsigned char b)
+{
+    char in = char(b);
+    char out[16] = {};
+    char *pin = &in;
+    char *pout = out;
+    size_t inLeft = 1, outLeft = sizeof out;
+    iconv(cd, nullptr, nullptr, nullptr, nullptr);
+    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1))
+        return 0xFFFF;
+    // Pages with combining marks (1255, 1258) hold a base letter back until they see the next byte.
+    iconv(cd, nullptr, nullptr, &pout, &outLeft);
+    if (sizeof out - outLeft != 2)
+        return 0xFFFF;
+    return char16_t(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
+}
 
 std::unique_ptr<Table> buildTable(const char *name)
 {
@@ -38,22 +85,42 @@ std::unique_ptr<Table> buildTable(const char *name)
     if (cd == iconv_t(-1))
         return nullptr;
     auto t = std::make_unique<Table>();
+    t->blocks.emplace_back().fill(-1);
+    std::vector<int> undefined;
     for (int b = 0; b < 256; ++b) {
-        char in = char(b);
-        char out[8] = {};
-        char *pin = &in;
-        char *pout = out;
-        size_t inLeft = 1, outLeft = sizeof out;
-        iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        const size_t r = iconv(cd, &pin, &inLeft, &pout, &outLeft);
-        char16_t u = 0xFFFD;
-        if (r != size_t(-1) && sizeof out - outLeft == 2)
-            u = char16_t(static_cast<unsigned char>(out[0]) | static_cast<unsigned char>(out[1]) << 8);
-        t->toUnicode[b] = u;
-        if (u != 0xFFFD && !t->fromUnicode.contains(u))
-            t->fromUnicode.insert(u, static_cast<unsigned char>(b));
+        const char16_t u = iconvCharacter(cd, static_cast<unsigned char>(b));
+        // A character the page already gave to an earlier byte would not find its way back here.
+        if (u == 0xFFFF || (u >= 0xD800 && u <= 0xDFFF) || t->byteFor(u) >= 0)
+            undefined.push_back(b);
+        else
+            t->map(u, static_cast<unsigned char>(b));
     }
     iconv_close(cd);
+    for (int b : undefined) {
+        char16_t u = char16_t(0xF700 + b);
+        if (b >= 0x80 && b <= 0x9F && t->byteFor(char32_t(b)) < 0)
+            u = char16_t(b);
+        t->map(u, static_cast<unsigned char>(b));
+    }
+    for (int b = 0; b < 256; ++b) {
+        const char16_t u = t->toUnicode[b];
+        auto &out = t->utf8[b];
+        if (u < 0x80) {
+            out[0] = char(u);
+            t->utf8Length[b] = 1;
+        } else if (u < 0x800) {
+            out[0] = char(0xC0 | u >> 6);
+            out[1] = char(0x80 | (u & 0x3F));
+            t->utf8Length[b] = 2;
+        } else {
+            out[0] = char(0xE0 | u >> 12);
+            out[1] = char(0x80 | (u >> 6 & 0x3F));
+            out[2] = char(0x80 | (u & 0x3F));
+            t->utf8Length[b] = 3;
+        }
+        if (b < 0x80 && u != b)
+            t->asciiIdentity = false;
+    }
     return t;
 }
 
@@ -68,6 +135,57 @@ const Table *tableFor(int codePage)
     const char *name = codePageName(codePage);
     auto t = *name ? buildTable(name) : nullptr;
     return tables.emplace(codePage, std::move(t)).first->second.get();
+}
+
+// The table of a single-byte page; ISO-8859-1 stands in for a page without one.
+const Table &tableOrLatin1(int codePage)
+{
+    if (const Table *t = tableFor(codePage))
+        return *t;
+    return *tableFor(28591);
+}
+
+bool asciiWord(const unsigned char *s, quint64 *w)
+{
+    memcpy(w, s, 8);
+    return (*w & kHighBits) == 0;
+}
+
+// Length of the UTF-8 sequence at s[i] (its character in *cp), or 0 when the bytes there are not
+// UTF-8: a stray continuation byte, an overlong form, a surrogate, a value past U+10FFFF or a
+// sequence cut short by the end.
+int utf8SequenceAt(const unsigned char *s, qsizetype n, qsizetype i, char32_t *cp)
+{
+    const unsigned char c = s[i];
+    if (c < 0x80) {
+        *cp = c;
+        return 1;
+    }
+    int len;
+    char32_t v;
+    if (c >= 0xC2 && c <= 0xDF) {
+        len = 2;
+        v = c & 0x1F;
+    } else if (c >= 0xE0 && c <= 0xEF) {
+        len = 3;
+        v = c & 0x0F;
+    } else if (c >= 0xF0 && c <= 0xF4) {
+        len = 4;
+        v = c & 0x07;
+    } else {
+        return 0;
+    }
+    if (i + len > n)
+        return 0;
+    for (int k = 1; k < len; ++k) {
+        if ((s[i + k] & 0xC0) != 0x80)
+            return 0;
+        v = v << 6 | (s[i + k] & 0x3F);
+    }
+    if ((len == 3 && v < 0x800) || (len == 4 && (v < 0x10000 || v > 0x10FFFF)) || (v >= 0xD800 && v <= 0xDFFF))
+        return 0;
+    *cp = v;
+    return len;
 }
 
 } // namespace
@@ -92,46 +210,15 @@ bool isValidUtf8(const QByteArray &bytes)
     const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
     qsizetype i = 0;
+    quint64 w;
     while (i < n) {
-        // Fast path over ASCII, eight bytes at a time.
-        while (i + 8 <= n) {
-            quint64 w;
-            memcpy(&w, s + i, 8);
-            if (w & 0x8080808080808080ULL)
-                break;
+        while (i + 8 <= n && asciiWord(s + i, &w))
             i += 8;
-        }
         if (i >= n)
             break;
-        const unsigned char c = s[i];
-        if (c < 0x80) {
-            ++i;
-            continue;
-        }
-        int len;
-        unsigned int cp;
-        if (c >= 0xC2 && c <= 0xDF) {
-            len = 2;
-            cp = c & 0x1F;
-        } else if (c >= 0xE0 && c <= 0xEF) {
-            len = 3;
-            cp = c & 0x0F;
-        } else if (c >= 0xF0 && c <= 0xF4) {
-            len = 4;
-            cp = c & 0x07;
-        } else {
-            return false;
-        }
-        if (i + len > n)
-            return false;
-        for (int k = 1; k < len; ++k) {
-            if ((s[i + k] & 0xC0) != 0x80)
-                return false;
-            cp = cp << 6 | (s[i + k] & 0x3F);
-        }
-        // Overlong forms, surrogates and values past U+10FFFF are not UTF-8.
-        if ((len == 3 && cp < 0x800) || (len == 4 && (cp < 0x10000 || cp > 0x10FFFF))
-            || (cp >= 0xD800 && cp <= 0xDFFF))
+        char32_t cp;
+        const int len = utf8SequenceAt(s, n, i, &cp);
+        if (len == 0)
             return false;
         i += len;
     }
@@ -142,14 +229,12 @@ QString decode(const QByteArray &bytes, int codePage)
 {
     if (codePage == kUtf8CodePage)
         return QString::fromUtf8(bytes);
-    const Table *t = tableFor(codePage);
-    if (!t)
-        return QString::fromLatin1(bytes);
+    const Table &t = tableOrLatin1(codePage);
     QString out(bytes.size(), Qt::Uninitialized);
     auto *d = reinterpret_cast<char16_t *>(out.data());
     const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
     for (qsizetype i = 0, n = bytes.size(); i < n; ++i)
-        d[i] = t->toUnicode[s[i]];
+        d[i] = t.toUnicode[s[i]];
     return out;
 }
 
@@ -164,27 +249,118 @@ QByteArray encode(const QString &text, int codePage, bool *lossless)
             *lossless = false;
         return out;
     }
-    const Table *t = tableFor(codePage);
-    if (!t)
-        return text.toLatin1();
+    const Table &t = tableOrLatin1(codePage);
     QByteArray out(text.size(), Qt::Uninitialized);
+    char *d = out.data();
     const auto *s = reinterpret_cast<const char16_t *>(text.constData());
     for (qsizetype i = 0, n = text.size(); i < n; ++i) {
         const char16_t u = s[i];
-        if (u < 0x80 && t->toUnicode[u] == u) {
-            out[i] = char(u);
+        const int b = t.byteFor(u);
+        if (b >= 0) {
+            *d++ = char(b);
             continue;
         }
-        auto it = t->fromUnicode.constFind(u);
-        if (it == t->fromUnicode.constEnd()) {
-            out[i] = '?';
+        // A surrogate pair is one character outside the BMP, which no single-byte page holds.
+        if (QChar::isHighSurrogate(u) && i + 1 < n && QChar::isLowSurrogate(s[i + 1]))
+            ++i;
+        *d++ = '?';
+        if (lossless)
+            *lossless = false;
+    }
+    out.truncate(d - out.constData());
+    return out;
+}
+
+QByteArray toUtf8(const QByteArray &bytes, int codePage)
+{
+    if (codePage == kUtf8CodePage)
+        return bytes;
+    const Table &t = tableOrLatin1(codePage);
+    const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
+    const qsizetype n = bytes.size();
+    quint64 w;
+
+    // Two passes, so the result is allocated once at its exact size.
+    qsizetype length = 0;
+    for (qsizetype i = 0; i < n;) {
+        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
+            length += 8;
+            i += 8;
+            continue;
+        }
+        length += t.utf8Length[s[i++]];
+    }
+
+    // Two spare bytes let every character be stored as three bytes before stepping by its length.
+    QByteArray out(length + 2, Qt::Uninitialized);
+    char *d = out.data();
+    for (qsizetype i = 0; i < n;) {
+        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
+            memcpy(d, &w, 8);
+            d += 8;
+            i += 8;
+            continue;
+        }
+        const unsigned char b = s[i++];
+        memcpy(d, t.utf8[b].data(), 3);
+        d += t.utf8Length[b];
+    }
+    out.truncate(length);
+    return out;
+}
+
+QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless)
+{
+    if (codePage == kUtf8CodePage) {
+        if (lossless)
+            *lossless = isValidUtf8(utf8);
+        return utf8;
+    }
+    if (lossless)
+        *lossless = true;
+    const Table &t = tableOrLatin1(codePage);
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    // No character takes fewer UTF-8 bytes than page bytes, so the input size is enough.
+    QByteArray out(n, Qt::Uninitialized);
+    char *d = out.data();
+    quint64 w;
+    for (qsizetype i = 0; i < n;) {
+        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
+            memcpy(d, &w, 8);
+            d += 8;
+            i += 8;
+            continue;
+        }
+        char32_t cp;
+        const int len = utf8SequenceAt(s, n, i, &cp);
+        const int b = len ? t.byteFor(cp) : -1;
+        if (b >= 0) {
+            *d++ = char(b);
+        } else {
+            *d++ = '?';
             if (lossless)
                 *lossless = false;
-        } else {
-            out[i] = char(*it);
         }
+        i += len ? len : 1;
     }
+    out.truncate(d - out.constData());
     return out;
+}
+
+qsizetype firstUnmappable(const QByteArray &utf8, int codePage)
+{
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    const Table *t = codePage == kUtf8CodePage ? nullptr : &tableOrLatin1(codePage);
+    for (qsizetype i = 0; i < n;) {
+        char32_t cp;
+        const int len = utf8SequenceAt(s, n, i, &cp);
+        if (len == 0 || (t && t->byteFor(cp) < 0))
+            return i;
+        i += len;
+    }
+    return -1;
 }
 
 } // namespace qm::documents

@@ -2,6 +2,11 @@
 // Cyrillic pages, Windows-1252 …), named by their Windows code-page numbers as the data files store
 // them; 65001 is UTF-8. Single-byte pages go through 256-entry tables built once from iconv, so large
 // documents convert at memory speed.
+//
+// Every byte of a single-byte page decodes to a character that encodes back to the same byte, so a
+// file read in a page and saved unchanged is byte-identical. A byte the page leaves undefined (0x98 in
+// Windows-1251) decodes to the C1 control U+0080 + (byte − 0x80) when the byte is in 0x80–0x9F and the
+// page does not use that control itself, otherwise to the private-use character U+F700 + byte.
 #pragma once
 
 #include <QByteArray>
@@ -18,9 +23,20 @@ const char *codePageName(int codePage);
 
 bool isValidUtf8(const QByteArray &bytes);
 
+// An unknown code page is read and written as ISO-8859-1.
 QString decode(const QByteArray &bytes, int codePage);
 // Encodes text; *lossless (when given) turns false when a character has no byte in the code page
-// (such characters are written as "?").
+// (each such character, a surrogate pair included, is written as one "?").
 QByteArray encode(const QString &text, int codePage, bool *lossless = nullptr);
+
+// Straight between code-page bytes and UTF-8 bytes, without a QString in between: the editor holds
+// UTF-8. toUtf8 of UTF-8 returns the bytes as they are.
+QByteArray toUtf8(const QByteArray &bytes, int codePage);
+// *lossless turns false when a character has no byte in the page or the input holds a byte sequence
+// that is not UTF-8; each such character or broken sequence is written as one "?". For UTF-8 the
+// bytes are returned as they are and *lossless says whether they are valid UTF-8.
+QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless = nullptr);
+// Byte offset in utf8 of the first character that fromUtf8 cannot write exactly, or -1.
+qsizetype firstUnmappable(const QByteArray &utf8, int codePage);
 
 } // namespace qm::documents

@@ -73,6 +73,7 @@ private slots:
     void shortcutsComeFromTheFileAndReachTheTwins();
     void viewSwitchesPersistAndFollowTheirTwins();
     void theHideAndShowPicturesToggleTheToolPanel();
+    void aRefusedSettingsWriteIsReportedAndNotStored();
     void cancellingASavePromptKeepsTheProgramAndItsTempFiles();
     void closingCleansTheWorkingFoldersAndTheTempList();
     void aSecondCopyHandsItsFileToTheRunningOne();
@@ -216,6 +217,23 @@ void TestMainForm::theHideAndShowPicturesToggleTheToolPanel()
     QTest::mouseClick(show, Qt::LeftButton);
     QVERIFY(panel->isVisible());
     QVERIFY(h.action("N59")->isChecked());
+}
+
+void TestMainForm::aRefusedSettingsWriteIsReportedAndNotStored()
+{
+    Harness h;
+    h.start();
+    // The settings file becomes a folder: reads give defaults, writes are refused even for root.
+    QFile::remove(h.ini.path());
+    QDir().mkpath(h.ini.path());
+    ModalCloser closer;
+    h.action("N31")->trigger();
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QCOMPARE(closer.texts[0], QStringLiteral("Unable to write to ") + h.ini.path());
+    QVERIFY(!h.action("N31")->isChecked());
+    QVERIFY(!h.button("SpeedButton2")->isChecked());
+    QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapNone);
+    QVERIFY(h.form->isVisible());
 }
 
 void TestMainForm::cancellingASavePromptKeepsTheProgramAndItsTempFiles()

@@ -13,6 +13,7 @@
 #include <QTabWidget>
 #include <QToolBar>
 #include <QToolButton>
+#include <exception>
 
 namespace qm::app {
 
@@ -154,8 +155,14 @@ void CommandSet::setHandler(const QString &name, Handler handler)
 void CommandSet::run(const QString &name)
 {
     const auto it = m_handlers.constFind(name);
-    if (it != m_handlers.constEnd())
+    if (it == m_handlers.constEnd())
+        return;
+    // A command that fails (a refused settings write, a file error) stops there and says why.
+    try {
         (*it)();
+    } catch (const std::exception &e) {
+        emit commandFailed(QString::fromUtf8(e.what()));
+    }
 }
 
 QList<int> CommandSet::applyCaptions(const prefs::LanguageTable &lang)

@@ -54,6 +54,10 @@ public:
     // Gives each context-menu twin the shortcut of its menu-bar command.
     void mirrorShortcuts();
 
+signals:
+    // A handler threw; the text is for the user.
+    void commandFailed(const QString &message);
+
 private:
     void run(const QString &name);
 

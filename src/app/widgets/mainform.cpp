@@ -195,6 +195,7 @@ void MainForm::buildWidgets()
 
     m_commands = new CommandSet(this);
     m_commands->build(menuBar(), m_toolBar, m_toolPanel, m_tagPages);
+    connect(m_commands, &CommandSet::commandFailed, this, &MainForm::reportError);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { updateStatus(); });
     connect(m_tabs->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         if (QMenu *m = m_commands->menu(QString::fromLatin1(kTabMenu)))
@@ -271,7 +272,12 @@ void MainForm::registerHandlers()
             QAction *a = vs->menu ? m_commands->action(QString::fromLatin1(vs->menu)) : nullptr;
             QToolButton *b = vs->button ? m_commands->button(QString::fromLatin1(vs->button)) : nullptr;
             const bool on = a ? a->isChecked() : (b && b->isChecked());
-            setViewSwitch(*vs, on, true);
+            try {
+                setViewSwitch(*vs, on, true);
+            } catch (...) {
+                setViewSwitch(*vs, !on, false); // not stored: show the state that still holds
+                throw;
+            }
         };
         if (vs->menu)
             c.setHandler(QString::fromLatin1(vs->menu), handler);

@@ -1,0 +1,129 @@
+// Reading and writing documents: the file's bytes become the UTF-8 bytes the editor holds, plus the
+// format they were read in (code page, byte-order mark, line-end style), and go back to disk in that
+// same format, so a document opened and saved without edits is byte-identical. Also the paths of
+// preview copies. Core only: Qt Core, no widgets, no editor component.
+#pragma once
+
+#include "app/appfolders.h"
+#include "documents/codepage.h"
+
+#include <QByteArray>
+#include <QString>
+
+namespace qm::documents {
+
+enum class LineEnd { CrLf, Lf, Cr };
+
+struct TextFormat {
+    int codePage = kUtf8CodePage;
+    bool bom = false; // a UTF-8 byte-order mark before the text
+    LineEnd lineEnd = LineEnd::CrLf;
+
+    bool operator==(const TextFormat &o) const
+    {
+        return codePage == o.codePage && bom == o.bom && lineEnd == o.lineEnd;
+    }
+    bool operator!=(const TextFormat &o) const { return !(*this == o); }
+};
+
+// A document that has never been read from a file: the target code page, no mark, CR LF.
+inline TextFormat newDocumentFormat(int targetCodePage) { return {targetCodePage, false, LineEnd::CrLf}; }
+
+struct LoadedText {
+    // The text for the editor, without the byte-order mark. NUL bytes stay in it as they are, and so
+    // do byte sequences that are not UTF-8 in a file that starts with the mark; both are written back
+    // unchanged.
+    QByteArray utf8;
+    TextFormat format;
+    bool binary = false; // the file holds NUL bytes; the caller warns, the text still round-trips
+};
+
+enum class LoadError {
+    None,
+    Missing,    // no such file, or a folder on the way is missing or is a file
+    IsFolder,
+    Unreadable, // no read permission, or the read itself failed
+    TooLarge,   // longer than the editor text may be, or memory ran out while decoding
+};
+
+struct LoadResult {
+    LoadError error = LoadError::None;
+    QString errorText; // the system's words for the failure ("No such file or directory")
+    LoadedText text;
+
+    bool ok() const { return error == LoadError::None; }
+};
+
+// The largest editor text, in UTF-8 bytes, that loadDocument accepts. The editor keeps a style byte
+// beside every text byte and undo data on top, so this is a memory guard, not a format limit.
+inline constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
+
+// Reads a file: a UTF-8 byte-order mark or valid UTF-8 gives a UTF-8 document (remembering the mark);
+// anything else is read in fallbackCodePage. The line-end style is that of the first line end in the
+// file; a file without one takes CR LF. maxUtf8Bytes bounds both the file and the decoded text.
+LoadResult loadDocument(const QString &path, int fallbackCodePage, qint64 maxUtf8Bytes = kMaxDocumentBytes);
+
+// The decoding step of loadDocument, for bytes that did not come from a file.
+LoadedText decodeDocument(QByteArray bytes, int fallbackCodePage);
+
+// The style of the first CR LF, LF or lone CR in the bytes; CR LF when there is none.
+LineEnd detectLineEnd(const QByteArray &bytes);
+
+QByteArray lineBreak(LineEnd lineEnd);
+
+// Turns every CR LF, lone CR and lone LF of a text into the given line end. For text that features
+// compose with CR LF and insert into a document with its own line-end style.
+QByteArray normaliseLineEnds(QByteArray text, LineEnd lineEnd);
+
+struct SaveOptions {
+    // Write characters the code page cannot hold as "?" instead of refusing to write. Only for copies
+    // the user never edits, such as preview copies: a document itself is never changed silently.
+    bool replaceUnmappable = false;
+};
+
+enum class SaveError {
+    None,
+    Unmappable,  // nothing was written: the code page cannot hold a character of the text
+    WriteFailed, // nothing was changed on disk
+};
+
+// The first character of a text that a code page cannot hold.
+struct UnmappableChar {
+    char32_t character = 0; // U+FFFD for bytes that are not UTF-8
+    int line = 0;           // from 1; CR LF, LF and a lone CR each end a line
+    qsizetype offset = -1;  // byte offset in the UTF-8 text, as the editor counts positions
+};
+
+struct SaveResult {
+    SaveError error = SaveError::None;
+    QString errorText; // WriteFailed: the system's words
+    UnmappableChar unmappable; // Unmappable: the first character
+
+    bool ok() const { return error == SaveError::None; }
+};
+
+// The first character of utf8 that codePage cannot hold (character 0, offset −1 when there is none).
+UnmappableChar findUnmappable(const QByteArray &utf8, int codePage);
+
+// Writes the editor's UTF-8 text in the document's format: its code page, and the byte-order mark
+// when it had one. Line ends are written as the text holds them. The file is replaced through a
+// temporary file beside it and a rename; an existing file keeps its permissions and, where the
+// system allows, its owner. A read-only existing file is not replaced. On failure the old file is
+// untouched.
+SaveResult saveDocument(const QString &path, const QByteArray &utf8, const TextFormat &format,
+                        SaveOptions options = {});
+
+// Where the preview shows a document from.
+struct PreviewCopy {
+    QString path;
+    // A copy beside a saved document joins the list of temporary files deleted at exit; the copy of
+    // an unsaved document lives in the temporary folder, which is emptied at start and at exit.
+    bool listAsTemporary = false;
+};
+
+// A saved document's copy is "~" + its file name in its own folder. An unsaved document's copy is
+// the temporary folder + "~NoName" + the last character of the tab caption + "." + the extension.
+PreviewCopy previewCopyPath(const app::AppFolders &folders, const QString &documentPath,
+                            const QString &tabCaption, const QString &extension);
+
+} // namespace qm::documents
