@@ -35,11 +35,18 @@ bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *
             *error = f.errorString();
         return false;
     }
-    if (f.write(bytes) != bytes.size()) {
-        if (error)
-            *error = f.errorString();
-        f.cancelWriting();
-        return false;
+    // A short write (full disk, file-size limit) is retried for the rest, so the system's reason
+    // for the failure is the one reported.
+    qint64 written = 0;
+    while (written < bytes.size()) {
+        const qint64 n = f.write(bytes.constData() + written, bytes.size() - written);
+        if (n <= 0) {
+            if (error)
+                *error = f.errorString();
+            f.cancelWriting();
+            return false;
+        }
+        written += n;
     }
     if (!f.commit()) {
         if (error)

@@ -1,5 +1,7 @@
 #include "documents/codepage.h"
 
+#include "documents/prefault.h"
+
 #include <QStringEncoder>
 #include <array>
 #include <cstring>
@@ -7,6 +9,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <utility>
 #include <vector>
 
 namespace qm::documents {
@@ -188,6 +191,22 @@ int utf8SequenceAt(const unsigned char *s, qsizetype n, qsizetype i, char32_t *c
     return len;
 }
 
+// The size of the UTF-8 form of page bytes.
+qsizetype utf8Length(const Table &t, const unsigned char *s, qsizetype n)
+{
+    qsizetype length = 0;
+    quint64 w;
+    for (qsizetype i = 0; i < n;) {
+        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
+            length += 8;
+            i += 8;
+            continue;
+        }
+        length += t.utf8Length[s[i++]];
+    }
+    return length;
+}
+
 } // namespace
 
 const char *codePageName(int codePage)
@@ -212,10 +231,20 @@ bool isValidUtf8(const QByteArray &bytes)
     qsizetype i = 0;
     quint64 w;
     while (i < n) {
-        while (i + 8 <= n && asciiWord(s + i, &w))
-            i += 8;
-        if (i >= n)
-            break;
+        const unsigned char c = s[i];
+        if (c < 0x80) {
+            ++i;
+            while (i + 8 <= n && asciiWord(s + i, &w))
+                i += 8;
+            continue;
+        }
+        // Two-byte sequences (Cyrillic, Greek, accented Latin) are most of a non-ASCII text.
+        if (c >= 0xC2 && c <= 0xDF) {
+            if (i + 1 >= n || (s[i + 1] & 0xC0) != 0x80)
+                return false;
+            i += 2;
+            continue;
+        }
         char32_t cp;
         const int len = utf8SequenceAt(s, n, i, &cp);
         if (len == 0)
@@ -278,22 +307,13 @@ QByteArray toUtf8(const QByteArray &bytes, int codePage)
     const Table &t = tableOrLatin1(codePage);
     const auto *s = reinterpret_cast<const unsigned char *>(bytes.constData());
     const qsizetype n = bytes.size();
-    quint64 w;
-
-    // Two passes, so the result is allocated once at its exact size.
-    qsizetype length = 0;
-    for (qsizetype i = 0; i < n;) {
-        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
-            length += 8;
-            i += 8;
-            continue;
-        }
-        length += t.utf8Length[s[i++]];
-    }
+    const qsizetype length = utf8Length(t, s, n);
 
     // Two spare bytes let every character be stored as three bytes before stepping by its length.
     QByteArray out(length + 2, Qt::Uninitialized);
     char *d = out.data();
+    prefaultForWriting(d, length);
+    quint64 w;
     for (qsizetype i = 0; i < n;) {
         if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
             memcpy(d, &w, 8);
@@ -307,6 +327,41 @@ QByteArray toUtf8(const QByteArray &bytes, int codePage)
     }
     out.truncate(length);
     return out;
+}
+
+QByteArray toUtf8(QByteArray &&bytes, int codePage)
+{
+    if (codePage == kUtf8CodePage)
+        return std::move(bytes);
+    if (!bytes.isDetached())
+        return toUtf8(std::as_const(bytes), codePage);
+    const Table &t = tableOrLatin1(codePage);
+    const qsizetype n = bytes.size();
+    const qsizetype length = utf8Length(t, reinterpret_cast<const unsigned char *>(bytes.constData()), n);
+    if (length == n && t.asciiIdentity)
+        return std::move(bytes);
+    // Growing keeps the pages already read (the allocator remaps a large block instead of copying).
+    bytes.resize(length);
+    char *d = bytes.data();
+    prefaultForWriting(d + n, length - n);
+    const auto *s = reinterpret_cast<const unsigned char *>(d);
+    // Back to front: the UTF-8 of bytes [0, i) never ends before i, so nothing unread is overwritten.
+    qsizetype i = n;
+    qsizetype o = length;
+    quint64 w;
+    while (i > 0) {
+        if (t.asciiIdentity && i >= 8 && asciiWord(s + i - 8, &w)) {
+            i -= 8;
+            o -= 8;
+            memcpy(d + o, &w, 8);
+            continue;
+        }
+        const unsigned char b = s[--i];
+        const int len = t.utf8Length[b];
+        o -= len;
+        memcpy(d + o, t.utf8[b].data(), size_t(len));
+    }
+    return std::move(bytes);
 }
 
 QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless)

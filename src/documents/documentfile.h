@@ -42,13 +42,14 @@ enum class LoadError {
     None,
     Missing,    // no such file, or a folder on the way is missing or is a file
     IsFolder,
+    NotAFile,   // a pipe, a socket or a device: reading it could wait for ever or never end
     Unreadable, // no read permission, or the read itself failed
     TooLarge,   // longer than the editor text may be, or memory ran out while decoding
 };
 
 struct LoadResult {
     LoadError error = LoadError::None;
-    QString errorText; // the system's words for the failure ("No such file or directory")
+    QString errorText; // the system's words for the failure ("No such file or directory"); NotAFile has none
     LoadedText text;
 
     bool ok() const { return error == LoadError::None; }

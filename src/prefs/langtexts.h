@@ -130,8 +130,9 @@ inline constexpr int ReplaceAction = 792;                   // search window: ac
 // Every constant above, for the check that the language files carry them all.
 inline constexpr int BadShortcutLines = 800;                // lines of the shortcut file %1 that are not codes
 inline constexpr int TempCleanupFailed = 801;               // exit: temporary files left; close anyway?
+inline constexpr int UnmappableCharacter = 802;             // save: code page %1 cannot hold %2 (line %3); UTF-8?
 
-inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed,
+inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,

@@ -43,18 +43,26 @@ std::optional<QString> LanguageTable::find(int n) const
 
 QString formatMessage(const QString &text, const QString &value)
 {
+    return formatMessage(text, QStringList{value});
+}
+
+QString formatMessage(const QString &text, const QStringList &values)
+{
     QString s = text;
     s.replace(QLatin1String("\\n"), QLatin1String("\n"));
-    // Replace "%1" in one pass so that a "%1" inside the value is not replaced again.
+    // One pass, so that a "%1" inside a value is not replaced again.
     QString out;
-    out.reserve(s.size() + value.size());
+    out.reserve(s.size());
     for (qsizetype i = 0; i < s.size(); ++i) {
-        if (s[i] == QLatin1Char('%') && i + 1 < s.size() && s[i + 1] == QLatin1Char('1')) {
-            out += value;
-            ++i;
-        } else {
-            out += s[i];
+        if (s[i] == QLatin1Char('%') && i + 1 < s.size() && s[i + 1] >= QLatin1Char('1') && s[i + 1] <= QLatin1Char('9')) {
+            const int k = s[i + 1].unicode() - '1';
+            if (k < values.size()) {
+                out += values[k];
+                ++i;
+                continue;
+            }
         }
+        out += s[i];
     }
     return out;
 }

@@ -34,6 +34,8 @@ private:
 
 // A message ready for display: each backslash-n pair becomes a line break, each "%1" the value.
 QString formatMessage(const QString &text, const QString &value = QString());
+// The same with several values: "%1" to "%9" take values[0] to values[8].
+QString formatMessage(const QString &text, const QStringList &values);
 
 // The 8-bit code page of a language folder's "LangSettings.ini" (key "CodePage"); 1251 when unset.
 int languageCodePage(const QString &languageFolder);

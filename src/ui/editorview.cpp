@@ -1,25 +1,141 @@
 #include "ui/editorview.h"
 
+#include "ui/colors.h"
+
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QUrl>
+
 namespace qm::ui {
+
+namespace {
+constexpr int kNumberMargin = 0;
+constexpr int kBookmarkMargin = 1;
+constexpr int kFirstBookmarkMarker = 10; // markers 10..19 are bookmarks 0..9
+
+QStringList localFiles(const QMimeData *mime)
+{
+    QStringList files;
+    if (mime && mime->hasUrls())
+        for (const QUrl &u : mime->urls())
+            if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
+                files << u.toLocalFile();
+    return files;
+}
+} // namespace
 
 EditorView::EditorView(QWidget *parent)
     : QsciScintilla(parent)
 {
     setUtf8(true);
-    setEolMode(EolWindows);
-    setMarginType(0, NumberMargin);
-    setMarginType(1, SymbolMargin);
-    updateMarginWidth();
-    connect(this, &QsciScintilla::linesChanged, this, &EditorView::updateMarginWidth);
+    setFormat(m_format);
+    // Fixed behaviour: tabs stay tabs, the caret keeps its column through short lines.
+    setIndentationsUseTabs(true);
+    SendScintilla(SCI_SETCARETSTICKY, SC_CARETSTICKY_ON);
+    setMarginType(kNumberMargin, NumberMargin);
+    setMarginType(kBookmarkMargin, SymbolMargin);
+    setMarginSensitivity(kBookmarkMargin, false);
+    int mask = 0;
+    for (int d = 0; d < 10; ++d) {
+        markerDefine(char('0' + d), kFirstBookmarkMarker + d);
+        mask |= 1 << (kFirstBookmarkMarker + d);
+    }
+    setMarginMarkerMask(kBookmarkMargin, mask);
+    updateMargins();
+    connect(this, &QsciScintilla::linesChanged, this, &EditorView::updateMargins);
+    connect(this, &QsciScintilla::SCN_UPDATEUI, this, [this] {
+        if (m_fromZero || m_leadingZeros)
+            updateLineNumberTexts();
+    });
 }
 
-void EditorView::updateMarginWidth()
+void EditorView::setDocumentBytes(const QByteArray &utf8)
+{
+    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
+    SendScintilla(SCI_EMPTYUNDOBUFFER);
+    SendScintilla(SCI_SETSAVEPOINT);
+    SendScintilla(SCI_GOTOPOS, 0L);
+}
+
+QByteArray EditorView::documentBytes() const
+{
+    auto *self = const_cast<EditorView *>(this);
+    const long length = self->SendScintilla(SCI_GETLENGTH);
+    const auto *text = reinterpret_cast<const char *>(self->SendScintilla(SCI_GETCHARACTERPOINTER));
+    return QByteArray(text, length);
+}
+
+void EditorView::setFormat(const documents::TextFormat &format)
+{
+    m_format = format;
+    switch (format.lineEnd) {
+    case documents::LineEnd::CrLf: setEolMode(EolWindows); break;
+    case documents::LineEnd::Lf: setEolMode(EolUnix); break;
+    case documents::LineEnd::Cr: setEolMode(EolMac); break;
+    }
+}
+
+void EditorView::applySettings(const documents::EditorSettings &s)
+{
+    setWordWrap(s.wordWrap);
+    m_fromZero = s.linesFromZero;
+    m_leadingZeros = s.leadingZeros;
+    m_lineNumbers = s.lineNumbers;
+    m_gutter = s.gutter;
+    setMarginsFont(toQFont(s.gutterFont));
+    setMarginsForegroundColor(toQColor(s.gutterFont.color));
+    // A gradient gutter is drawn in its start colour: the editor paints margins in one colour.
+    setMarginsBackgroundColor(toQColor(s.gutterGradient ? s.gradientStart : s.gutterColor));
+    setCaretLineVisible(true);
+    setCaretLineBackgroundColor(toQColor(s.activeLine));
+    m_smartTab = s.smartTab;
+    if (s.tabWidth > 0)
+        setTabWidth(s.tabWidth);
+    setSpecialCharsVisible(s.specialChars);
+    setEdgeMode(EdgeLine);
+    setEdgeColumn(s.edgeColumn);
+    setEdgeColor(toQColor(s.edgeColor));
+    setPaper(toQColor(s.editorColor));
+    const QFont font = toQFont(s.textFont);
+    setFont(font);
+    SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
+    SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, long(font.pointSize()));
+    setColor(toQColor(s.textFont.color));
+    updateMargins();
+}
+
+void EditorView::updateMargins()
 {
     const bool numbers = m_gutter && m_lineNumbers;
-    setMarginWidth(0, numbers ? QStringLiteral("0%1").arg(lines()) : QString());
-    if (!numbers)
-        setMarginWidth(0, 0);
-    setMarginWidth(1, m_gutter ? 12 : 0);
+    setMarginType(kNumberMargin, (m_fromZero || m_leadingZeros) ? TextMarginRightJustified : NumberMargin);
+    if (numbers) {
+        const int digits = int(QString::number(lines()).size());
+        setMarginWidth(kNumberMargin, QString(digits + 1, QLatin1Char('9')));
+        if (m_fromZero || m_leadingZeros)
+            updateLineNumberTexts();
+    } else {
+        setMarginWidth(kNumberMargin, 0);
+    }
+    setMarginWidth(kBookmarkMargin, m_gutter ? 14 : 0);
+}
+
+void EditorView::updateLineNumberTexts()
+{
+    // Only the lines on screen get their number text; others get it when they scroll into view.
+    const int first = firstVisibleLine();
+    const int last = qMin(lines() - 1, first + int(SendScintilla(SCI_LINESONSCREEN)) + 1);
+    const int width = int(QString::number(lines()).size());
+    for (int line = first; line <= last; ++line) {
+        const int n = m_fromZero ? line : line + 1;
+        setMarginText(line, m_leadingZeros ? QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) : QString::number(n),
+                      STYLE_LINENUMBER);
+    }
 }
 
 void EditorView::setWordWrap(bool on)
@@ -30,13 +146,13 @@ void EditorView::setWordWrap(bool on)
 void EditorView::setLineNumbersVisible(bool on)
 {
     m_lineNumbers = on;
-    updateMarginWidth();
+    updateMargins();
 }
 
 void EditorView::setGutterVisible(bool on)
 {
     m_gutter = on;
-    updateMarginWidth();
+    updateMargins();
 }
 
 void EditorView::setSpecialCharsVisible(bool on)
@@ -45,49 +161,183 @@ void EditorView::setSpecialCharsVisible(bool on)
     setEolVisibility(on);
 }
 
-void EditorView::setSmartTab(bool on)
-{
-    // Smart tab: Tab at the start of a line indents to the next indentation column.
-    setTabIndents(on);
-    setBackspaceUnindents(on);
-}
-
 void EditorView::setSelectionMode(SelectionMode mode)
 {
     m_selectionMode = mode;
-    switch (mode) {
-    case SelectionMode::Normal:
-        SendScintilla(SCI_SETSELECTIONMODE, SC_SEL_STREAM);
-        break;
-    case SelectionMode::Column:
-        SendScintilla(SCI_SETSELECTIONMODE, SC_SEL_RECTANGLE);
-        break;
-    case SelectionMode::Line:
-        SendScintilla(SCI_SETSELECTIONMODE, SC_SEL_LINES);
-        break;
-    }
+    static const int modes[] = {SC_SEL_STREAM, SC_SEL_RECTANGLE, SC_SEL_LINES};
+    SendScintilla(SCI_SETSELECTIONMODE, long(modes[int(mode)]));
 }
 
 void EditorView::blockIndent()
 {
-    SendScintilla(SCI_TAB);
+    int lineFrom, indexFrom, lineTo, indexTo;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0)
+        getCursorPosition(&lineFrom, &indexFrom), lineTo = lineFrom, indexTo = indexFrom;
+    // A selection that ends at the start of a line does not take that line.
+    if (lineTo > lineFrom && indexTo == 0)
+        --lineTo;
+    beginUndoAction();
+    for (int line = lineFrom; line <= lineTo; ++line)
+        indent(line);
+    endUndoAction();
 }
 
 void EditorView::blockUnindent()
 {
-    SendScintilla(SCI_BACKTAB);
+    int lineFrom, indexFrom, lineTo, indexTo;
+    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
+    if (lineFrom < 0)
+        getCursorPosition(&lineFrom, &indexFrom), lineTo = lineFrom, indexTo = indexFrom;
+    if (lineTo > lineFrom && indexTo == 0)
+        --lineTo;
+    beginUndoAction();
+    for (int line = lineFrom; line <= lineTo; ++line)
+        unindent(line);
+    endUndoAction();
 }
 
 void EditorView::scrollCaretToTop()
 {
     int line = 0, index = 0;
     getCursorPosition(&line, &index);
-    const bool wrapped = wrapMode() != WrapNone;
-    if (wrapped)
+    const WrapMode wrap = wrapMode();
+    if (wrap != WrapNone)
         setWrapMode(WrapNone);
     setFirstVisibleLine(line);
-    if (wrapped)
-        setWrapMode(WrapWord);
+    if (wrap != WrapNone)
+        setWrapMode(wrap);
+}
+
+void EditorView::setBookmark(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    const int marker = kFirstBookmarkMarker + digit;
+    const bool here = markersAtLine(line) & (1u << marker);
+    markerDeleteAll(marker);
+    if (!here)
+        markerAdd(line, marker);
+}
+
+bool EditorView::gotoBookmark(int digit)
+{
+    if (digit < 0 || digit > 9)
+        return false;
+    const int line = markerFindNext(0, 1u << (kFirstBookmarkMarker + digit));
+    if (line < 0)
+        return false;
+    setCursorPosition(line, 0);
+    ensureLineVisible(line);
+    return true;
+}
+
+bool EditorView::hasBookmark(int digit) const
+{
+    auto *self = const_cast<EditorView *>(this);
+    return digit >= 0 && digit <= 9 && self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) >= 0;
+}
+
+int EditorView::digitOf(const QKeyEvent *event)
+{
+    if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)
+        return event->key() - Qt::Key_0;
+    // With Shift held the key is the shifted sign; the digit row's scan codes (X11: 10 to 19) tell
+    // which digit it was on any layout.
+    const quint32 scan = event->nativeScanCode();
+    if (scan >= 10 && scan <= 19)
+        return int((scan - 9) % 10);
+    return -1;
+}
+
+bool EditorView::smartTab()
+{
+    if (hasSelectedText())
+        return false;
+    int line = 0, index = 0;
+    getCursorPosition(&line, &index);
+    const long pos = SendScintilla(SCI_GETCURRENTPOS);
+    const long column = SendScintilla(SCI_GETCOLUMN, pos);
+    // The nearest line above that is not blank.
+    int above = line - 1;
+    while (above >= 0 && text(above).trimmed().isEmpty())
+        --above;
+    if (above < 0)
+        return false;
+    long p = SendScintilla(SCI_FINDCOLUMN, above, column);
+    const long end = SendScintilla(SCI_GETLINEENDPOSITION, above);
+    if (SendScintilla(SCI_GETCOLUMN, p) < column)
+        return false; // the line above is shorter
+    auto charAt = [this](long at) { return char(SendScintilla(SCI_GETCHARAT, at)); };
+    while (p < end && charAt(p) != ' ' && charAt(p) != '\t')
+        ++p;
+    while (p < end && (charAt(p) == ' ' || charAt(p) == '\t'))
+        ++p;
+    if (p >= end)
+        return false;
+    const long target = SendScintilla(SCI_GETCOLUMN, p);
+    if (target <= column)
+        return false;
+    insert(QString(int(target - column), QLatin1Char(' ')));
+    SendScintilla(SCI_GOTOPOS, pos + (target - column));
+    return true;
+}
+
+void EditorView::keyPressEvent(QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
+    if (mods & Qt::ControlModifier && !(mods & Qt::AltModifier)) {
+        const int digit = digitOf(event);
+        if (digit >= 0) {
+            if (mods & Qt::ShiftModifier)
+                setBookmark(digit);
+            else
+                gotoBookmark(digit);
+            return;
+        }
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_I) {
+            blockIndent();
+            return;
+        }
+        if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && event->key() == Qt::Key_U) {
+            blockUnindent();
+            return;
+        }
+    }
+    if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier && m_smartTab && smartTab())
+        return;
+    QsciScintilla::keyPressEvent(event);
+}
+
+void EditorView::dragEnterEvent(QDragEnterEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragEnterEvent(event);
+}
+
+void EditorView::dragMoveEvent(QDragMoveEvent *event)
+{
+    if (!localFiles(event->mimeData()).isEmpty()) {
+        event->acceptProposedAction();
+        return;
+    }
+    QsciScintilla::dragMoveEvent(event);
+}
+
+void EditorView::dropEvent(QDropEvent *event)
+{
+    const QStringList files = localFiles(event->mimeData());
+    if (!files.isEmpty()) {
+        event->acceptProposedAction();
+        emit filesDropped(files);
+        return;
+    }
+    QsciScintilla::dropEvent(event);
 }
 
 } // namespace qm::ui

@@ -1,7 +1,13 @@
-// The text editor control: QScintilla with the operations the program calls on a document's editor.
+// The text editor of a document: QScintilla holding the document's UTF-8 bytes (NUL bytes included),
+// the document's text format, the editor settings, bookmarks 0-9, smart tabs, block indent and
+// dropped files.
 #pragma once
 
+#include "documents/documentfile.h"
+#include "documents/editorsettings.h"
+
 #include <Qsci/qsciscintilla.h>
+#include <QList>
 
 namespace qm::ui {
 
@@ -12,11 +18,19 @@ public:
 
     explicit EditorView(QWidget *parent = nullptr);
 
+    // The document's text as the bytes the editor holds; setting it clears undo and the modified flag.
+    void setDocumentBytes(const QByteArray &utf8);
+    QByteArray documentBytes() const;
+    // The format the document is saved in; its line-end style is used for new lines.
+    const documents::TextFormat &format() const { return m_format; }
+    void setFormat(const documents::TextFormat &format);
+
+    void applySettings(const documents::EditorSettings &s);
     void setWordWrap(bool on);
     void setLineNumbersVisible(bool on);
     void setGutterVisible(bool on);
     void setSpecialCharsVisible(bool on);
-    void setSmartTab(bool on);
+    void setSmartTab(bool on) { m_smartTab = on; }
     void setSelectionMode(SelectionMode mode);
     SelectionMode selectionMode() const { return m_selectionMode; }
     void blockIndent();
@@ -24,11 +38,32 @@ public:
     // Scrolls so that the caret's line is the top line.
     void scrollCaretToTop();
 
-private:
-    void updateMarginWidth();
+    // Bookmark d (0-9) on the caret's line (a second set on the same line removes it).
+    void setBookmark(int digit);
+    bool gotoBookmark(int digit);
+    bool hasBookmark(int digit) const;
 
+signals:
+    void filesDropped(const QStringList &paths);
+
+protected:
+    void keyPressEvent(QKeyEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
+
+private:
+    void updateMargins();
+    void updateLineNumberTexts();
+    bool smartTab();
+    static int digitOf(const QKeyEvent *event);
+
+    documents::TextFormat m_format;
     bool m_lineNumbers = true;
     bool m_gutter = true;
+    bool m_smartTab = true;
+    bool m_fromZero = false;
+    bool m_leadingZeros = false;
     SelectionMode m_selectionMode = SelectionMode::Normal;
 };
 

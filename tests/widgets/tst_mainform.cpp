@@ -6,6 +6,7 @@
 #include "app/tempfiles.h"
 #include "app/widgets/commandset.h"
 #include "app/widgets/mainform.h"
+#include "documents/widgets/documenttabs.h"
 #include "prefs/languagetable.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
@@ -98,7 +99,8 @@ void TestMainForm::startupEmptiesWorkingFoldersAndAppliesTheLanguage()
     QCOMPARE(h.form->statusPanel(4)->text(), QStringLiteral("INS"));
     // Commands whose feature is not built yet are present but disabled.
     QVERIFY(h.action("Optimizehtml1"));
-    QVERIFY(h.action("Undo1")->isEnabled());
+    QVERIFY(h.action("Selectall1")->isEnabled());
+    QVERIFY(!h.action("Undo1")->isEnabled()); // nothing to undo yet
 }
 
 void TestMainForm::theLanguageMenuListsTheLangFolderWithoutHiddenEntries()
@@ -184,7 +186,7 @@ void TestMainForm::viewSwitchesPersistAndFollowTheirTwins()
     QVERIFY(h.button("SpeedButton2")->isChecked());
     QCOMPARE(h.ini.ReadString(QStringLiteral("editor"), QStringLiteral("ww"), QString()), QStringLiteral("1"));
     QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapWord);
-    h.form->newTab();
+    h.form->documents().newTab();
     QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapWord);
     h.button("SpeedButton2")->click();
     QVERIFY(!h.action("N31")->isChecked());

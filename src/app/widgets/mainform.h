@@ -1,12 +1,13 @@
 // The main window: wiring of the command table, the document tabs, the status bar and panels, the
 // start-up sequence, the close query, the hand-off from a second copy and the tray. Logic lives in
-// the core modules it calls; this class only connects them to widgets.
+// the core modules and in the document tabs; this class only connects them.
 #pragma once
 
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
 #include "app/tempfiles.h"
 #include "authoring/taglist.h"
+#include "documents/filetypes.h"
 #include "prefs/languagetable.h"
 
 #include <QMainWindow>
@@ -14,13 +15,16 @@
 #include <QSystemTrayIcon>
 #include <vector>
 
+class QActionGroup;
 class QLabel;
 class QTabWidget;
 class QToolBar;
-class QActionGroup;
 
 namespace qm::ui {
 class EditorView;
+}
+namespace qm::documents {
+class DocumentTabs;
 }
 
 namespace qm::app {
@@ -46,6 +50,7 @@ public:
     void formCreate(const QString &commandLineFile);
 
     CommandSet &commands() const { return *m_commands; }
+    documents::DocumentTabs &documents() const { return *m_docs; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -60,13 +65,7 @@ public:
     void switchLanguage(const QString &name);
     void minimiseToTray();
     void restoreFromTray();
-
-    // Opens a file into the current tab, or a new tab when the current one is in use.
-    void openFile(const QString &path);
-    void newTab();
-
-signals:
-    void fileOpened(const QString &path);
+    void reportError(const QString &message);
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -79,28 +78,29 @@ private:
 
     void buildWidgets();
     void registerHandlers();
+    void registerDocumentHandlers();
+    void registerViewSwitchHandlers();
+    void registerMenuOpening();
     void loadLanguage();
     void buildLanguageMenu();
     void applyViewSwitches();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
-    void applyEditorSettings(ui::EditorView *editor);
     void applyShortcuts();
     void updateStatus();
     void updateCaptions();
+    void onFileTypeChanged(const documents::TypeChoice &choice);
+    void panelPressed(int panel, Qt::MouseButton button, const QPoint &globalPos);
+    void showFileProperties();
     bool closeQuery();
-    bool closeAllDocuments();
-    bool saveDocument(int index);
-    ui::EditorView *editorAt(int index) const;
-    bool tabInUse() const;
-    void reportError(const QString &text);
+    void enableCommand(const char *name, bool on);
     QString text(int n) const;
 
     AppContext m_ctx;
     CommandSet *m_commands = nullptr;
+    documents::DocumentTabs *m_docs = nullptr; // PageControl3
     authoring::TagList m_tagList;
     QString m_languageName;
     QActionGroup *m_languageGroup = nullptr;
-    QTabWidget *m_tabs = nullptr;      // PageControl3: the document tabs
     QTabWidget *m_tagPages = nullptr;  // PageControl2
     QToolBar *m_toolBar = nullptr;
     QWidget *m_toolPanel = nullptr;    // Panel5
@@ -108,12 +108,6 @@ private:
     QWidget *m_logPanel = nullptr;
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
-    struct TabDoc {
-        QString path;
-        int codePage = 0;     // the code page the file was read in
-        bool bom = false;     // a UTF-8 byte-order mark to write back
-    };
-    QList<TabDoc> m_docs;     // per tab, in tab order
 };
 
 } // namespace qm::app

@@ -1,0 +1,119 @@
+// The handlers of the main window's commands, attached by command name.
+#include "app/mainini.h"
+#include "app/widgets/commandset.h"
+#include "app/widgets/mainform.h"
+#include "documents/recentfiles.h"
+#include "documents/widgets/documenttabs.h"
+#include "ui/editorview.h"
+
+#include <QAction>
+#include <QToolButton>
+#include <QToolButton>
+
+namespace qm::app {
+
+void MainForm::registerHandlers()
+{
+    CommandSet &c = *m_commands;
+    auto onEditor = [this](auto fn) {
+        return [this, fn] {
+            if (ui::EditorView *e = currentEditor())
+                fn(*e);
+        };
+    };
+    for (const char *n : {"Undo1", "Undo2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.undo(); }));
+    for (const char *n : {"Redo1", "Redo2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.redo(); }));
+    for (const char *n : {"Cut1", "Cut2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.cut(); }));
+    for (const char *n : {"Copy1", "Copy2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.copy(); }));
+    for (const char *n : {"Paste1", "Paste2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.paste(); }));
+    for (const char *n : {"Selectall1", "Selectall2"})
+        c.setHandler(QString::fromLatin1(n), onEditor([](ui::EditorView &e) { e.selectAll(true); }));
+    c.setHandler(QStringLiteral("N34"), [this] {
+        m_docs->switchToEdit();
+        if (ui::EditorView *e = currentEditor())
+            e->blockIndent();
+    });
+    c.setHandler(QStringLiteral("N35"), [this] {
+        m_docs->switchToEdit();
+        if (ui::EditorView *e = currentEditor())
+            e->blockUnindent();
+    });
+    c.setHandler(QStringLiteral("N41"), [this] {
+        if (ui::EditorView *e = currentEditor())
+            e->scrollCaretToTop();
+        m_docs->switchToEdit();
+    });
+    const struct {
+        const char *name;
+        ui::EditorView::SelectionMode mode;
+    } modes[] = {{"N37", ui::EditorView::SelectionMode::Normal},
+                 {"N38", ui::EditorView::SelectionMode::Column},
+                 {"N39", ui::EditorView::SelectionMode::Line}};
+    for (const auto &m : modes)
+        c.setHandler(QString::fromLatin1(m.name), [this, mode = m.mode] { m_docs->setSelectionMode(mode); });
+    if (QAction *normal = c.action(QStringLiteral("N37")))
+        normal->setChecked(true);
+
+    // Bookmarks: set d and go to d, in the menu bar and the editor's context menu.
+    for (int d = 0; d < 10; ++d) {
+        for (const char *family : {"N111", "N113"})
+            c.setHandler(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(d), onEditor([d](ui::EditorView &e) {
+                             e.setBookmark(d);
+                         }));
+        for (const char *family : {"N112", "N114"})
+            c.setHandler(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(d), onEditor([d](ui::EditorView &e) {
+                             e.gotoBookmark(d);
+                         }));
+    }
+
+    c.setHandler(QStringLiteral("Close1"), [this] { close(); });
+    c.setHandler(QStringLiteral("N107"), [this] { minimiseToTray(); });
+    c.setHandler(QStringLiteral("restore1"), [this] { restoreFromTray(); });
+    c.setHandler(QStringLiteral("N109"), [this] { close(); });
+
+    registerViewSwitchHandlers();
+    registerDocumentHandlers();
+    registerMenuOpening();
+}
+
+void MainForm::registerDocumentHandlers()
+{
+    CommandSet &c = *m_commands;
+    documents::DocumentTabs *d = m_docs;
+    for (const char *n : {"N24", "N93"})
+        c.setHandler(QString::fromLatin1(n), [d] { d->newTab(); });
+    for (const char *n : {"N29", "N95"})
+        c.setHandler(QString::fromLatin1(n), [d] { d->newTabFromClipboard(); });
+    c.setHandler(QStringLiteral("N69"), [d] { d->closeTab(d->menuTab() >= 0 ? d->menuTab() : d->currentIndex()); });
+    c.setHandler(QStringLiteral("N72"), [d] { d->closeCurrent(); });
+    for (const char *n : {"N70", "N11"})
+        c.setHandler(QString::fromLatin1(n), [d] { d->closeAll(); });
+    for (const char *n : {"N71", "N21"})
+        c.setHandler(QString::fromLatin1(n), [d] { d->closeAllButCurrent(); });
+    c.setHandler(QStringLiteral("Open1"), [d] { d->openDialog(); });
+    c.setHandler(QStringLiteral("Save1"), [d] { d->save(); });
+    c.setHandler(QStringLiteral("Saveas1"), [d] { d->saveAs(); });
+    c.setHandler(QStringLiteral("Savecopy1"), [d] { d->saveCopy(); });
+    for (const char *n : {"N79", "N110"})
+        c.setHandler(QString::fromLatin1(n), [d] { d->saveAll(); });
+    c.setHandler(QStringLiteral("Gthtpfuhepbnmafqk1"), [d] { d->reload(); });
+    c.setHandler(QStringLiteral("Properties1"), [this] { showFileProperties(); });
+    for (int i = 0; i < documents::kHistorySlots; ++i)
+        c.setHandler(QStringLiteral("hist%1").arg(i + 1), [d, i] { d->openHistoryEntry(i); });
+    c.setHandler(QStringLiteral("N48"), [this] { documents::clearHistory(*m_ctx.ini); });
+
+    // The file-type menu: each item sets the type of its number; a click on the checked item keeps it.
+    for (const char *scheme : documents::kFileTypeSchemes) {
+        const QString item = QLatin1String(scheme) + QLatin1Char('1');
+        c.setHandler(item, [d, item] { d->setFileTypeByNumber(documents::fileTypeMenuNumber(item)); });
+    }
+    c.setHandler(QStringLiteral("unknown1"), [d] { d->setFileTypeByNumber(0); });
+    connect(d, &documents::DocumentTabs::currentChanged, this, [this] { updateStatus(); });
+}
+
+} // namespace qm::app

@@ -1,0 +1,314 @@
+// The main window's state (status bar, captions, view switches, menu enabling when menus open) and
+// the mouse on the status bar and the left strip.
+#include "app/commandtable.h"
+#include "app/mainini.h"
+#include "app/widgets/commandset.h"
+#include "app/widgets/mainform.h"
+#include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
+#include "ui/editorview.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLocale>
+#include <QMenu>
+#include <QMouseEvent>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QToolButton>
+
+namespace qm::app {
+
+namespace {
+// Applies an editor view switch to the current editor.
+void onEditor(MainForm &f, void (ui::EditorView::*fn)(bool), bool on)
+{
+    if (ui::EditorView *e = f.currentEditor())
+        (e->*fn)(on);
+}
+} // namespace
+
+// A view switch: its settings key, its menu item and latching button, and what it changes.
+struct MainForm::ViewSwitch {
+    const char *menu;   // menu item, or nullptr
+    const char *button; // latching button, or nullptr
+    SwitchKey key;
+    SwitchKey startKey; // the key as read at start-up (its default may differ for the check mark)
+    void (*apply)(MainForm &, bool);
+};
+
+const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
+{
+    static const std::vector<ViewSwitch> table = {
+        {"N31", "SpeedButton2", keys::WordWrap, keys::WordWrap,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setWordWrap, on); }},
+        {"N61", "SpeedButton4", keys::LineNumbers, keys::LineNumbers,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setLineNumbersVisible, on); }},
+        {"N60", "SpeedButton3", keys::SpecialChars, keys::SpecialChars,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setSpecialCharsVisible, on); }},
+        {"gutter1", "SpeedButton5", keys::Gutter, keys::GutterMenuMark,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setGutterVisible, on); }},
+        {"SmartTab1", "SpeedButton7", keys::SmartTab, keys::SmartTab,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setSmartTab, on); }},
+        // Drawn by the bracket matcher of the colouring core; the switch records the choice.
+        {"N89", "SpeedButton9", keys::Brackets, keys::Brackets, [](MainForm &, bool) {}},
+        {nullptr, "SpeedButton10", keys::AutoCorrect, keys::AutoCorrect, [](MainForm &, bool) {}},
+        {"N62", nullptr, keys::OnTop, keys::OnTop,
+         [](MainForm &f, bool on) {
+             const bool visible = f.isVisible();
+             f.setWindowFlag(Qt::WindowStaysOnTopHint, on);
+             if (visible)
+                 f.show();
+         }},
+        {"N68", nullptr, keys::TagPages, keys::TagPages, [](MainForm &f, bool on) { f.m_tagPages->setVisible(on); }},
+        {"N59", nullptr, keys::ToolPanel, keys::ToolPanel,
+         [](MainForm &f, bool on) {
+             f.m_toolPanel->setVisible(on);
+             f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setVisible(on);
+             f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setVisible(!on);
+         }},
+        {"N40", nullptr, keys::LogPanel, keys::LogPanel, [](MainForm &f, bool on) { f.m_logPanel->setVisible(on); }},
+        // The project inspector arrives with the site manager; the switch records the choice.
+        {"N15", nullptr, keys::ProjectInspector, keys::ProjectInspector, [](MainForm &, bool) {}},
+    };
+    return table;
+}
+
+void MainForm::registerViewSwitchHandlers()
+{
+    CommandSet &c = *m_commands;
+    for (const ViewSwitch &v : viewSwitches()) {
+        const ViewSwitch *vs = &v;
+        auto handler = [this, vs] {
+            QAction *a = vs->menu ? m_commands->action(QString::fromLatin1(vs->menu)) : nullptr;
+            QToolButton *b = vs->button ? m_commands->button(QString::fromLatin1(vs->button)) : nullptr;
+            const bool on = a ? a->isChecked() : (b && b->isChecked());
+            try {
+                setViewSwitch(*vs, on, true);
+            } catch (...) {
+                setViewSwitch(*vs, !on, false); // not stored: show the state that still holds
+                throw;
+            }
+        };
+        if (vs->menu)
+            c.setHandler(QString::fromLatin1(vs->menu), handler);
+        if (vs->button && !c.hasHandler(QString::fromLatin1(vs->button)))
+            c.setHandler(QString::fromLatin1(vs->button), handler);
+    }
+}
+
+void MainForm::setViewSwitch(const ViewSwitch &vs, bool on, bool store)
+{
+    if (store)
+        m_ctx.ini->write(vs.key, on);
+    if (vs.menu)
+        if (QAction *a = m_commands->action(QString::fromLatin1(vs.menu))) {
+            const QSignalBlocker block(a);
+            a->setChecked(on);
+        }
+    if (vs.button)
+        if (QToolButton *b = m_commands->button(QString::fromLatin1(vs.button))) {
+            const QSignalBlocker block(b);
+            b->setChecked(on);
+        }
+    vs.apply(*this, on);
+}
+
+void MainForm::applyViewSwitches()
+{
+    for (const ViewSwitch &vs : viewSwitches())
+        setViewSwitch(vs, m_ctx.ini->read(vs.startKey), false);
+    // The gutter itself follows its key with the editor's default (shown when the key is missing).
+    if (ui::EditorView *e = currentEditor())
+        e->setGutterVisible(m_ctx.ini->read(keys::Gutter));
+}
+
+void MainForm::updateCaptions()
+{
+    const int i = m_docs->currentIndex();
+    if (i < 0)
+        return;
+    setWindowTitle(m_docs->tabText(i) + QStringLiteral(" - ") + QLatin1String(ui::kProductName));
+}
+
+void MainForm::updateStatus()
+{
+    ui::EditorView *e = currentEditor();
+    if (!e)
+        return;
+    int line = 0, col = 0;
+    e->getCursorPosition(&line, &col);
+    m_panels[1]->setText(QStringLiteral("%1 : %2").arg(line + 1).arg(col + 1));
+    m_panels[3]->setText(e->overwriteMode() ? QStringLiteral("OVR") : QStringLiteral("INS"));
+    m_panels[4]->setText(e->isModified() ? text(txt::Modified) : QString());
+    enableCommand("Save1", e->isModified());
+    const bool selection = e->hasSelectedText();
+    enableCommand("Undo1", e->isUndoAvailable());
+    enableCommand("Redo1", e->isRedoAvailable());
+    enableCommand("Cut1", selection);
+    enableCommand("Copy1", selection);
+    updateCaptions();
+}
+
+void MainForm::onFileTypeChanged(const documents::TypeChoice &choice)
+{
+    m_panels[2]->setText(choice.panelText);
+    if (QAction *item = m_commands->action(choice.menuItem))
+        item->setChecked(true);
+    const bool typed = choice.type != QLatin1String(documents::kUnknownType);
+    if (QAction *brackets = m_commands->action(QStringLiteral("N89")))
+        brackets->setVisible(typed);
+    if (QToolButton *b = m_commands->button(QStringLiteral("SpeedButton9")))
+        b->setVisible(typed);
+}
+
+void MainForm::enableCommand(const char *name, bool on)
+{
+    const QString n = QString::fromLatin1(name);
+    if (QAction *a = m_commands->action(n))
+        a->setEnabled(on && m_commands->hasHandler(n));
+}
+
+void MainForm::registerMenuOpening()
+{
+    auto onOpen = [this](const char *menu, auto fn) {
+        if (QMenu *m = m_commands->menu(QString::fromLatin1(menu)))
+            connect(m, &QMenu::aboutToShow, this, fn);
+    };
+    auto editState = [this] {
+        ui::EditorView *e = currentEditor();
+        const bool selection = e && e->hasSelectedText();
+        const QString clip = QApplication::clipboard()->text();
+        for (const char *n : {"Undo1", "Undo2"})
+            enableCommand(n, e && e->isUndoAvailable());
+        for (const char *n : {"Redo1", "Redo2"})
+            enableCommand(n, e && e->isRedoAvailable());
+        for (const char *n : {"Paste1", "Paste2"})
+            enableCommand(n, !clip.isEmpty());
+        for (const char *n : {"N34", "N35", "N92", "Cut1", "Cut2", "Copy1", "Copy2"})
+            enableCommand(n, selection);
+        for (const char *n : {"Changecase1", "Case1"})
+            if (QAction *a = m_commands->action(QString::fromLatin1(n)))
+                a->setEnabled(selection);
+    };
+    onOpen("Edit1", editState);
+    onOpen(kEditorMenu, [this, editState] {
+        editState();
+        const QString type = m_docs->currentType();
+        enableCommand("Run3", type == QLatin1String("web") || type == QLatin1String("xml"));
+        for (int d = 0; d < 10; ++d)
+            if (QAction *a = m_commands->action(QStringLiteral("N113%1").arg(d)))
+                a->setChecked(currentEditor() && currentEditor()->hasBookmark(d));
+    });
+    onOpen("Insert1", [this] {
+        for (const char *n : {"N66", "N67"})
+            enableCommand(n, !currentPath().isEmpty());
+    });
+    onOpen("Tools1", [this] {
+        static const QStringList checked = {QStringLiteral("php"), QStringLiteral("xml"), QStringLiteral("web"),
+                                            QStringLiteral("css"), QStringLiteral("js")};
+        enableCommand("Optimizehtml1", checked.contains(m_docs->currentType()));
+    });
+    onOpen("File1", [this] {
+        ui::EditorView *e = currentEditor();
+        enableCommand("Save1", e && e->isModified());
+        enableCommand("Properties1", !currentPath().isEmpty());
+        enableCommand("Gthtpfuhepbnmafqk1", !currentPath().isEmpty());
+        const QStringList history = m_ctx.ini->ReadSection(QLatin1String(keys::History));
+        for (int i = 0; i < 10; ++i) {
+            if (QAction *slot = m_commands->action(QStringLiteral("hist%1").arg(i + 1))) {
+                slot->setVisible(i < history.size());
+                if (i < history.size())
+                    slot->setText(QStringLiteral("%1 %2").arg(i + 1).arg(history[i]));
+            }
+        }
+        if (QMenu *recent = m_commands->menu(QStringLiteral("Lastopened1")))
+            recent->setEnabled(!history.isEmpty());
+    });
+    onOpen("Options1", [this] {
+        // "Подсветка синтаксиса" is a copy of the file-type menu.
+        QMenu *copy = m_commands->menu(QStringLiteral("N44"));
+        QMenu *types = m_commands->menu(QStringLiteral("Filetype"));
+        if (!copy || !types)
+            return;
+        copy->clear();
+        for (QAction *source : types->actions()) {
+            if (source->isSeparator()) {
+                copy->addSeparator();
+                continue;
+            }
+            QAction *a = copy->addAction(source->text());
+            a->setCheckable(true);
+            a->setChecked(source->isChecked());
+            connect(a, &QAction::triggered, source, &QAction::trigger);
+        }
+    });
+}
+
+void MainForm::panelPressed(int panel, Qt::MouseButton button, const QPoint &globalPos)
+{
+    if (panel == 2 && button == Qt::LeftButton) {
+        if (QAction *go = m_commands->action(QStringLiteral("Gotoline1")); go && go->isEnabled())
+            go->trigger();
+    } else if (panel == 3 && button == Qt::RightButton) {
+        if (QMenu *m = m_commands->menu(QStringLiteral("Filetype")))
+            m->popup(globalPos);
+    } else if (panel == 4) {
+        if (ui::EditorView *e = currentEditor()) {
+            e->setOverwriteMode(!e->overwriteMode());
+            updateStatus();
+        }
+    }
+}
+
+bool MainForm::eventFilter(QObject *watched, QEvent *event)
+{
+    if (watched == m_leftStrip) {
+        if (event->type() == QEvent::Enter || event->type() == QEvent::Leave) {
+            QPalette p = m_leftStrip->palette();
+            p.setColor(QPalette::Window, event->type() == QEvent::Enter ? QColor(0xC0, 0xC0, 0xC0)
+                                                                         : palette().color(QPalette::Button));
+            m_leftStrip->setPalette(p);
+        }
+    } else if (event->type() == QEvent::MouseButtonRelease
+               && (watched->objectName() == QLatin1String("Hide") || watched->objectName() == QLatin1String("Show"))) {
+        const bool show = watched->objectName() == QLatin1String("Show");
+        for (const ViewSwitch &vs : viewSwitches())
+            if (vs.menu && QLatin1String(vs.menu) == QLatin1String("N59"))
+                setViewSwitch(vs, show, true);
+        return true;
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        auto *me = static_cast<QMouseEvent *>(event);
+        for (int i = 0; i < 6; ++i)
+            if (watched == m_panels[i])
+                panelPressed(i + 1, me->button(), me->globalPosition().toPoint());
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void MainForm::showFileProperties()
+{
+    const QFileInfo fi(currentPath());
+    if (!fi.exists())
+        return;
+    const ui::EditorView *e = currentEditor();
+    static const char *const ends[] = {"CR LF", "LF", "CR"};
+    const QLocale locale;
+    ui::showInfo(this, QStringLiteral("%1\n\n%2\n%3\n%4\n%5\n%6 · %7")
+                           .arg(fi.fileName(), QDir::toNativeSeparators(fi.absolutePath()),
+                                locale.formattedDataSize(fi.size()),
+                                locale.toString(fi.lastModified(), QLocale::LongFormat),
+                                QStringLiteral("%1%2%3").arg(fi.isReadable() ? QLatin1Char('r') : QLatin1Char('-'))
+                                    .arg(fi.isWritable() ? QLatin1Char('w') : QLatin1Char('-'))
+                                    .arg(fi.isExecutable() ? QLatin1Char('x') : QLatin1Char('-')),
+                                QString::fromLatin1(documents::codePageName(e->format().codePage)),
+                                QString::fromLatin1(ends[int(e->format().lineEnd)])));
+}
+
+} // namespace qm::app

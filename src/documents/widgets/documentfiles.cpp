@@ -1,0 +1,226 @@
+// The file commands of the document tabs: open by path, the open and save dialogs, save all, reload,
+// recent files, dropped files and preview copies.
+#include "documents/widgets/documenttabs.h"
+
+#include "app/mainini.h"
+#include "documents/documentfile.h"
+#include "documents/recentfiles.h"
+#include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileInfo>
+
+namespace qm::documents {
+
+bool DocumentTabs::openByPath(const QString &path)
+{
+    ui::EditorView *e = currentEditor();
+    if (!e)
+        return false;
+    const LoadResult r = loadDocument(path, prefs::languageCodePage(m_ctx.folders.language(
+                                               m_ctx.ini->read(app::keys::Language))));
+    if (!r.ok()) {
+        QString message = text(txt::FileNotFound);
+        if (r.error != LoadError::Missing)
+            message = QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.errorText;
+        else
+            message += QStringLiteral("\n") + QDir::toNativeSeparators(path);
+        report(message);
+        return false;
+    }
+    const QString absolute = QFileInfo(path).absoluteFilePath();
+    e->setFormat(r.text.format);
+    e->setDocumentBytes(r.text.utf8);
+    const int index = currentIndex();
+    setTabText(index, QFileInfo(absolute).fileName());
+    m_vars.currentDocument().path = absolute;
+    tabSwitch();
+    e->setModified(false);
+    setFileTypeByName(absolute);
+    recordInHistory(*m_ctx.ini, absolute);
+    emit statusChanged();
+    return true;
+}
+
+void DocumentTabs::openFiles(const QStringList &paths)
+{
+    setUpdatesEnabled(false);
+    for (const QString &p : paths) {
+        if (canAddNewTab())
+            newTab();
+        openByPath(p);
+    }
+    setUpdatesEnabled(true);
+}
+
+void DocumentTabs::openDialog()
+{
+    ui::FileRequest request;
+    request.filters = qtFilters(dialogFilter(fileTypes(), *m_ctx.lang));
+    if (!currentPath().isEmpty())
+        request.directory = QFileInfo(currentPath()).absolutePath();
+    const QStringList files = m_chooseFiles(window(), request);
+    if (!files.isEmpty())
+        openFiles(files);
+}
+
+bool DocumentTabs::writeDocument(ui::EditorView *editor, const QString &path, bool keepName)
+{
+    TextFormat format = editor->format();
+    QByteArray bytes = editor->documentBytes();
+    SaveResult r = saveDocument(path, bytes, format);
+    if (r.error == SaveError::Unmappable) {
+        // Never replace a character silently: offer UTF-8, which holds every character, or cancel.
+        const QString ch = QString::fromUcs4(&r.unmappable.character, 1);
+        const QString question = prefs::formatMessage(text(txt::UnmappableCharacter),
+                                                      {QString::fromLatin1(codePageName(format.codePage)), ch,
+                                                       QString::number(r.unmappable.line)});
+        if (ui::askQuestion(window(), question) != QMessageBox::Yes)
+            return false;
+        format.codePage = kUtf8CodePage;
+        r = saveDocument(path, bytes, format);
+        if (r.ok() && !keepName)
+            editor->setFormat(format);
+    }
+    if (!r.ok()) {
+        report(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.errorText);
+        return false;
+    }
+    return true;
+}
+
+bool DocumentTabs::save()
+{
+    if (currentPath().isEmpty())
+        return saveAs();
+    ui::EditorView *e = currentEditor();
+    if (!writeDocument(e, currentPath(), false))
+        return false;
+    e->setModified(false);
+    emit statusChanged();
+    return true;
+}
+
+bool DocumentTabs::saveAs()
+{
+    const FileTypes types = fileTypes();
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filters = qtFilters(dialogFilter(types, *m_ctx.lang));
+    // The filter of the document's type is preselected (the first entry is all files).
+    if (const FileType *t = types.byExtension(m_currentExtension); t && t->number < request.filters.size())
+        request.selectedFilter = request.filters[t->number];
+    request.fileName = currentPath();
+    const QStringList chosen = m_chooseFiles(window(), request);
+    if (chosen.isEmpty())
+        return false;
+    const QString path = QFileInfo(withDefaultExtension(chosen.first())).absoluteFilePath();
+    ui::EditorView *e = currentEditor();
+    if (!writeDocument(e, path, false))
+        return false;
+    setTabText(currentIndex(), QFileInfo(path).fileName());
+    m_vars.currentDocument().path = path;
+    e->setModified(false);
+    setFileTypeByName(path);
+    recordInHistory(*m_ctx.ini, path);
+    emit statusChanged();
+    return true;
+}
+
+void DocumentTabs::saveCopy()
+{
+    ui::FileRequest request;
+    request.mode = ui::FileRequest::Mode::Save;
+    request.filters = qtFilters(dialogFilter(fileTypes(), *m_ctx.lang));
+    const QStringList chosen = m_chooseFiles(window(), request);
+    if (!chosen.isEmpty())
+        writeDocument(currentEditor(), withDefaultExtension(chosen.first()), true);
+}
+
+bool DocumentTabs::saveAll()
+{
+    QWidget *active = currentWidget();
+    for (int i = count() - 1; i >= 0; --i) {
+        ui::EditorView *e = editorAt(i);
+        if (!e || !e->isModified())
+            continue;
+        setCurrentIndex(i);
+        if (m_vars.at(i).path.isEmpty()) {
+            QApplication::beep();
+            QMessageBox box(QMessageBox::Question, text(txt::SaveChangesTitle) + QStringLiteral(" - ") + baseCaption(i),
+                            text(txt::SaveChangesPrompt), QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                            window());
+            const int answer = box.exec();
+            if (answer == QMessageBox::Cancel)
+                return false;
+            if (answer == QMessageBox::No)
+                continue;
+        }
+        if (!save())
+            return false;
+    }
+    setCurrentWidget(active);
+    tabSwitch();
+    return true;
+}
+
+void DocumentTabs::reload()
+{
+    if (currentPath().isEmpty())
+        return;
+    QMessageBox box(QMessageBox::Question, text(txt::ReloadTitle), text(txt::ReloadPrompt),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    if (box.exec() != QMessageBox::Yes)
+        return;
+    openByPath(currentPath());
+}
+
+void DocumentTabs::openHistoryEntry(int slot)
+{
+    const QStringList history = loadHistory(*m_ctx.ini);
+    if (slot < 0 || slot >= history.size())
+        return;
+    if (canAddNewTab())
+        newTab();
+    openByPath(history[slot]);
+}
+
+void DocumentTabs::dropFiles(const QStringList &paths)
+{
+    window()->raise();
+    window()->activateWindow();
+    if (paths.size() == 1) {
+        openFiles(paths);
+        return;
+    }
+    QMessageBox box(QMessageBox::Question, text(txt::DropManyFilesTitle), text(txt::DropManyFilesPrompt),
+                    QMessageBox::Yes | QMessageBox::No, window());
+    if (box.exec() == QMessageBox::Yes)
+        openFiles(paths);
+}
+
+QString DocumentTabs::writePreviewCopy(int index)
+{
+    ui::EditorView *e = editorAt(index);
+    if (!e)
+        return {};
+    const QString extension = index == currentIndex() ? m_currentExtension : m_vars.at(index).extension;
+    const PreviewCopy copy = previewCopyPath(m_ctx.folders, m_vars.at(index).path, baseCaption(index), extension);
+    if (copy.listAsTemporary)
+        m_ctx.tempFiles->add(copy.path);
+    else
+        QDir().mkpath(m_ctx.folders.temp()); // the working folder may have been removed meanwhile
+    SaveOptions options;
+    options.replaceUnmappable = true;
+    const SaveResult r = saveDocument(copy.path, e->documentBytes(), e->format(), options);
+    if (!r.ok()) {
+        report(QDir::toNativeSeparators(copy.path) + QStringLiteral("\n") + r.errorText);
+        return {};
+    }
+    return copy.path;
+}
+
+} // namespace qm::documents

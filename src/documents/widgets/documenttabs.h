@@ -1,0 +1,108 @@
+// The document tab strip: each tab owns an editor page and a preview page; beside the tabs the
+// per-document values (REVars). Creating, switching and closing tabs with save prompts, opening by
+// path, saving, the recent-files list, dropped files, preview copies and the file type of a tab.
+// The main window connects the commands; the decisions live in the documents core.
+#pragma once
+
+#include "app/appfolders.h"
+#include "app/tempfiles.h"
+#include "documents/filetypes.h"
+#include "documents/tabnames.h"
+#include "ui/editorview.h"
+#include "ui/filechooser.h"
+
+#include <QTabWidget>
+
+namespace qm::app {
+class MainIni;
+}
+namespace qm::prefs {
+class LanguageTable;
+}
+
+namespace qm::documents {
+
+struct DocumentsContext {
+    app::AppFolders folders;
+    app::MainIni *ini = nullptr;
+    prefs::LanguageTable *lang = nullptr;
+    app::TempFileList *tempFiles = nullptr;
+};
+
+class DocumentTabs : public QTabWidget {
+    Q_OBJECT
+public:
+    explicit DocumentTabs(const DocumentsContext &ctx, QWidget *parent = nullptr);
+
+    // Tabs.
+    int newTab(bool initialForm = false);
+    void newTabFromClipboard();
+    bool canAddNewTab() const;
+    void tabSwitch();
+    void applyEditorSettings();
+    void setSelectionMode(ui::EditorView::SelectionMode mode);
+    void switchToEdit();
+    bool closeTab(int index);
+    bool closeCurrent();
+    bool closeAll();
+    bool closeAllButCurrent();
+    // The tab under the mouse of the last right or middle press on the strip (−1: none).
+    int menuTab() const { return m_menuTab; }
+
+    ui::EditorView *currentEditor() const { return editorAt(currentIndex()); }
+    ui::EditorView *editorAt(int index) const;
+    const REVars &vars() const { return m_vars; }
+    QString currentPath() const;
+    QString currentType() const;
+    QString currentExtension() const { return m_currentExtension; }
+    QString baseCaption(int index) const;
+
+    // Files.
+    bool openByPath(const QString &path);
+    void openFiles(const QStringList &paths);
+    void openDialog();
+    bool save();
+    bool saveAs();
+    void saveCopy();
+    bool saveAll();
+    void reload();
+    void openHistoryEntry(int slot);
+    void dropFiles(const QStringList &paths);
+    // Writes the preview copy of a tab's document and returns its path (empty on failure).
+    QString writePreviewCopy(int index);
+
+    // File types.
+    void setFileTypeByNumber(int n);
+    void setFileTypeByName(const QString &fileName);
+    FileTypes fileTypes() const;
+    // Replaces the file dialogs (tests answer for the user this way).
+    void setFileChooser(ui::FileChooser chooser) { m_chooseFiles = std::move(chooser); }
+
+signals:
+    // Caret, selection, modified flag or insert mode of the current editor changed, or a tab switch.
+    void statusChanged();
+    void fileTypeChanged(const qm::documents::TypeChoice &choice);
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    enum class Prompt { Proceed, Cancel };
+    Prompt savePrompt(int index);
+    void removeTab(int index);
+    bool writeDocument(ui::EditorView *editor, const QString &path, bool keepName);
+    void refreshCaption(int index);
+    void report(const QString &message);
+    QString text(int n) const;
+    void applyTypeChoice(const TypeChoice &choice);
+
+    DocumentsContext m_ctx;
+    REVars m_vars;
+    QString m_currentExtension;
+    QString m_currentType = QString::fromLatin1(kUnknownType);
+    ui::EditorView::SelectionMode m_selectionMode = ui::EditorView::SelectionMode::Normal;
+    int m_menuTab = -1;
+    ui::FileChooser m_chooseFiles = ui::chooseWithDialog;
+};
+
+} // namespace qm::documents
