@@ -133,6 +133,10 @@ void MainForm::buildWidgets()
     connect(m_commands, &CommandSet::commandFailed, this, &MainForm::reportError);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
+    connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
+        if (QMenu *m = m_commands->menu(QString::fromLatin1(kEditorMenu)))
+            m->popup(global);
+    });
     connect(m_docs->tabBar(), &QWidget::customContextMenuRequested, this, [this](const QPoint &p) {
         if (QMenu *m = m_commands->menu(QString::fromLatin1(kTabMenu)))
             m->popup(m_docs->tabBar()->mapToGlobal(p));

@@ -126,6 +126,9 @@ int DocumentTabs::newTab(bool initialForm)
             emit statusChanged();
     });
     connect(editor, &ui::EditorView::filesDropped, this, &DocumentTabs::dropFiles);
+    editor->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(editor, &QWidget::customContextMenuRequested, this,
+            [this, editor](const QPoint &p) { emit editorMenuRequested(editor->mapToGlobal(p)); });
 
     const int index = m_vars.add();
     m_vars.setCurrent(index);

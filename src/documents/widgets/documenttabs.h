@@ -82,6 +82,8 @@ signals:
     // Caret, selection, modified flag or insert mode of the current editor changed, or a tab switch.
     void statusChanged();
     void fileTypeChanged(const qm::documents::TypeChoice &choice);
+    // The user asked for the context menu of the current editor at a screen position.
+    void editorMenuRequested(const QPoint &globalPos);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
