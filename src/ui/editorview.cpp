@@ -54,9 +54,15 @@ EditorView::EditorView(QWidget *parent)
 
 void EditorView::setDocumentBytes(const QByteArray &utf8)
 {
+    // No undo data and no per-change notifications while the whole text goes in, into a buffer
+    // sized for it at once.
     SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
+    SendScintilla(SCI_SETMODEVENTMASK, 0L);
     SendScintilla(SCI_CLEARALL);
+    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1));
     SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
+    SendScintilla(SCI_SETMODEVENTMASK, eventMask);
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
