@@ -110,8 +110,10 @@ int main(int argc, char *argv[])
     form.formCreate(file);
     form.show();
     if (parser.isSet(readyOption)) {
-        // Runs once the event queue is drained after the first show: the window is up and idle.
+        // Runs once the event queue is drained after the first show; the forced repaint makes sure the
+        // window, the document included, has been drawn before the time is taken.
         QTimer::singleShot(0, &form, [&] {
+            form.repaint();
             std::printf("ready after %lld ms\n", static_cast<long long>(sinceStart.elapsed()));
             std::fflush(stdout);
             app.exit(0);
