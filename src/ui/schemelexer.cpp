@@ -1,0 +1,336 @@
+#include "ui/schemelexer.h"
+
+#include <Qsci/qsciscintilla.h>
+#include <algorithm>
+
+namespace qm::ui {
+
+using namespace documents::colouring;
+
+namespace {
+constexpr int kMaxStyles = 128;
+constexpr int kFirstReserved = 32; // 32–39 are Scintilla's own styles
+constexpr int kAfterReserved = 40;
+
+QColor toQColor(std::uint32_t bgr)
+{
+    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+}
+} // namespace
+
+SchemeLexer::SchemeLexer(QObject *parent)
+    : QsciLexerCustom(parent)
+    , m_font(QStringLiteral("Monospace"), 10)
+{
+    m_font.setStyleHint(QFont::TypeWriter);
+    buildStyleTable();
+    applyStyles();
+}
+
+const char *SchemeLexer::language() const
+{
+    return "Quillmere";
+}
+
+QString SchemeLexer::schemeName() const
+{
+    return documents::colouring::schemeName(m_scheme);
+}
+
+void SchemeLexer::setScheme(const QString &name)
+{
+    setScheme(schemeFromName(name).value_or(SchemeId::None));
+}
+
+void SchemeLexer::setScheme(SchemeId scheme)
+{
+    if (scheme == SchemeId::Url)
+        scheme = SchemeId::None;
+    if (scheme == m_scheme)
+        return;
+    m_scheme = scheme;
+    buildStyleTable();
+    applyStyles();
+    restyleAll();
+}
+
+void SchemeLexer::setColourSchemes(const ColourSchemes &colours)
+{
+    m_colours = colours;
+    applyStyles();
+}
+
+void SchemeLexer::setBaseFont(const QFont &font)
+{
+    m_font = font;
+    applyStyles();
+}
+
+void SchemeLexer::buildStyleTable()
+{
+    m_styleClass.assign(kMaxStyles, {Region::Base, TokenClass::Default});
+    m_styleUsed.assign(kMaxStyles, false);
+    int next = 0;
+    auto add = [&](Region r, TokenClass c) {
+        if (next == kFirstReserved)
+            next = kAfterReserved;
+        if (next >= kMaxStyles)
+            return;
+        m_palette.byRegion[int(r)][int(c)] = TokenCode(next);
+        m_styleClass[std::size_t(next)] = {r, c};
+        m_styleUsed[std::size_t(next)] = true;
+        ++next;
+    };
+    for (auto &row : m_palette.byRegion)
+        std::fill(std::begin(row), std::end(row), TokenCode(0));
+    if (m_scheme == SchemeId::None) {
+        add(Region::Base, TokenClass::Default);
+        return;
+    }
+    for (Region r : schemeRegions(m_scheme)) {
+        const SchemeId inner = regionScheme(m_scheme, r);
+        for (const ClassDefault &d : schemeClasses(inner))
+            add(r, d.cls);
+        if (m_scheme == SchemeId::Web && r != Region::Base && !schemeUses(inner, TokenClass::Marker))
+            add(r, TokenClass::Marker);
+        // Classes a region does not list fall back to its Default style.
+        const TokenCode regionDefault = m_palette.byRegion[int(r)][int(TokenClass::Default)];
+        for (int c = 0; c < kTokenClassCount; ++c)
+            if (!schemeUses(inner, TokenClass(c)) && !(m_scheme == SchemeId::Web && c == int(TokenClass::Marker)))
+                m_palette.byRegion[int(r)][c] = regionDefault;
+    }
+}
+
+TextStyle SchemeLexer::lookOf(int style) const
+{
+    if (style < 0 || style >= kMaxStyles || !m_styleUsed[std::size_t(style)])
+        style = 0;
+    const auto [r, c] = m_styleClass[std::size_t(style)];
+    return m_colours.style(m_scheme == SchemeId::None ? SchemeId::Html : m_scheme, r,
+                           m_scheme == SchemeId::None ? TokenClass::Default : c);
+}
+
+void SchemeLexer::applyStyles()
+{
+    const TextStyle base = lookOf(0);
+    setDefaultColor(toQColor(base.foreground));
+    setDefaultPaper(toQColor(base.background));
+    setDefaultFont(m_font);
+    for (int s = 0; s < kMaxStyles; ++s) {
+        if (!m_styleUsed[std::size_t(s)])
+            continue;
+        setColor(defaultColor(s), s);
+        setPaper(defaultPaper(s), s);
+        setFont(defaultFont(s), s);
+    }
+}
+
+QString SchemeLexer::description(int style) const
+{
+    if (style < 0 || style >= kMaxStyles || !m_styleUsed[std::size_t(style)])
+        return QString();
+    const auto [r, c] = m_styleClass[std::size_t(style)];
+    const std::string_view n = tokenClassName(c);
+    const QString cls = QString::fromLatin1(n.data(), qsizetype(n.size()));
+    if (m_scheme != SchemeId::Web || r == Region::Base)
+        return cls;
+    return documents::colouring::schemeName(regionScheme(m_scheme, r)) + QLatin1Char(':') + cls;
+}
+
+QColor SchemeLexer::defaultColor(int style) const
+{
+    return toQColor(lookOf(style).foreground);
+}
+
+QColor SchemeLexer::defaultPaper(int style) const
+{
+    return toQColor(lookOf(style).background);
+}
+
+QFont SchemeLexer::defaultFont(int style) const
+{
+    const int flags = lookOf(style).flags;
+    QFont f = m_font;
+    f.setBold(flags & Bold);
+    f.setItalic(flags & Italic);
+    f.setUnderline(flags & Underline);
+    f.setStrikeOut(flags & StrikeOut);
+    return f;
+}
+
+int SchemeLexer::styleOf(Region region, TokenClass cls) const
+{
+    return m_palette.byRegion[int(region)][int(cls)];
+}
+
+std::optional<std::pair<SchemeLexer::Region, SchemeLexer::TokenClass>> SchemeLexer::classOfStyle(int style) const
+{
+    if (style < 0 || style >= kMaxStyles || !m_styleUsed[std::size_t(style)])
+        return std::nullopt;
+    return m_styleClass[std::size_t(style)];
+}
+
+void SchemeLexer::setEditor(QsciScintilla *ed)
+{
+    QObject::disconnect(m_modified);
+    QsciLexerCustom::setEditor(ed);
+    if (ed)
+        m_modified = connect(ed, &QsciScintillaBase::SCN_MODIFIED, this, &SchemeLexer::onModified);
+    m_states.reset(ed ? lineCount() : 0, initialState(m_scheme));
+}
+
+void SchemeLexer::restyleAll()
+{
+    QsciScintilla *ed = editor();
+    if (!ed)
+        return;
+    m_states.reset(lineCount(), initialState(m_scheme));
+    // Everything is unstyled now; the next paint asks for what it shows.
+    ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0ul, 0l);
+    ed->viewport()->update();
+}
+
+void SchemeLexer::onModified(int position, int modificationType, const char *, int, int linesAdded, int, int, int,
+                             int, int)
+{
+    if (!(modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+        return;
+    QsciScintilla *ed = editor();
+    int line = lineAt(std::size_t(position));
+    // A "\r" just before the edit may pair with a "\n" the edit brings or takes away.
+    if (line > 0 && std::size_t(position) == lineStart(line) &&
+        ed->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r')
+        --line;
+    m_states.noteEdit(line, linesAdded);
+    if (!statesMatchEditor())
+        m_states.reset(lineCount(), initialState(m_scheme));
+}
+
+bool SchemeLexer::statesMatchEditor() const
+{
+    return m_states.lineCount() == lineCount();
+}
+
+void SchemeLexer::styleText(int start, int end)
+{
+    if (!editor())
+        return;
+    if (!statesMatchEditor())
+        m_states.reset(lineCount(), initialState(m_scheme));
+    const int first = lineAt(std::size_t(start));
+    const int last = lineAt(std::size_t(end > start ? end - 1 : start));
+    styleLines(first, std::max(first, last));
+}
+
+void SchemeLexer::styleLines(int first, int last) const
+{
+    QsciScintilla *ed = editor();
+    const int count = lineCount();
+    if (count == 0 || first >= count)
+        return;
+    last = std::min(last, count - 1);
+    // The walk needs the state before its first line.
+    while (first > 0 && !m_states.known(first - 1))
+        --first;
+    const std::size_t rangeStart = lineStart(first);
+    const std::size_t rangeEnd = last + 1 < count
+                                     ? lineStart(last + 1)
+                                     : std::size_t(ed->SendScintilla(QsciScintillaBase::SCI_GETLENGTH));
+    const std::size_t length = rangeEnd - rangeStart;
+    const char *text = reinterpret_cast<const char *>(ed->SendScintilla(
+        QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(rangeStart), long(length)));
+    if (!text && length > 0)
+        return;
+    if (m_buffer.size() < length)
+        m_buffer.resize(length);
+
+    // Styles are written in runs of consecutive lexed lines.
+    std::size_t runStart = 0, runEnd = 0;
+    bool inRun = false;
+    auto flush = [&] {
+        if (inRun && runEnd > runStart) {
+            ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(rangeStart + runStart), 0l);
+            ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(runEnd - runStart),
+                              m_buffer.data() + runStart);
+        }
+        inRun = false;
+    };
+
+    int splitterLine = first;
+    LineSplitter splitter(text, length);
+    std::size_t splitterBase = 0; // offset of the splitter's text within the range
+    auto lexOne = [&](int line, LineState startState) {
+        if (line != splitterLine) {
+            splitterBase = lineStart(line) - rangeStart;
+            splitter = LineSplitter(text + splitterBase, length - splitterBase);
+            splitterLine = line;
+        }
+        LineSpan span;
+        splitter.next(&span);
+        ++splitterLine;
+        const std::size_t from = splitterBase + span.start;
+        const std::size_t contentEnd = splitterBase + span.contentEnd;
+        const std::size_t to = splitterBase + span.end;
+        TokenCode *out = reinterpret_cast<TokenCode *>(m_buffer.data());
+        const LineState endState = lexLine(m_scheme, text + from, contentEnd - from, startState, out + from, m_palette);
+        std::fill(out + contentEnd, out + to, m_palette.byRegion[int(stateRegion(m_scheme, endState))][0]);
+        if (!inRun) {
+            runStart = from;
+            inRun = true;
+        }
+        runEnd = to;
+        return endState;
+    };
+    m_linesLexed += m_states.walk(first, last, lexOne, [&](int) { flush(); });
+    flush();
+    // Every line up to the range end is styled now, lexed or found up to date.
+    ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(rangeEnd), 0l);
+}
+
+int SchemeLexer::lineCount() const
+{
+    return editor() ? int(editor()->SendScintilla(QsciScintillaBase::SCI_GETLINECOUNT)) : 0;
+}
+
+int SchemeLexer::lineAt(std::size_t pos) const
+{
+    return editor() ? int(editor()->SendScintilla(QsciScintillaBase::SCI_LINEFROMPOSITION,
+                                                  static_cast<unsigned long>(pos)))
+                    : 0;
+}
+
+std::size_t SchemeLexer::lineStart(int line) const
+{
+    return editor() ? std::size_t(editor()->SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE,
+                                                          static_cast<unsigned long>(line)))
+                    : 0;
+}
+
+QByteArrayView SchemeLexer::lineText(int line) const
+{
+    QsciScintilla *ed = editor();
+    if (!ed)
+        return {};
+    const std::size_t start = lineStart(line);
+    const std::size_t end =
+        std::size_t(ed->SendScintilla(QsciScintillaBase::SCI_GETLINEENDPOSITION, static_cast<unsigned long>(line)));
+    if (end <= start)
+        return {};
+    const char *p = reinterpret_cast<const char *>(ed->SendScintilla(
+        QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(start), long(end - start)));
+    return QByteArrayView(p, qsizetype(end - start));
+}
+
+LineState SchemeLexer::lineStartState(int line) const
+{
+    if (!editor() || line <= 0)
+        return m_states.initial();
+    if (!statesMatchEditor())
+        m_states.reset(lineCount(), initialState(m_scheme));
+    const int first = m_states.firstUnknownLine();
+    if (first <= line - 1)
+        styleLines(first, line - 1);
+    return m_states.startState(line);
+}
+
+} // namespace qm::ui
