@@ -13,6 +13,7 @@ struct EditorSettings {
     bool specialChars = false;
     bool gutter = true;
     bool smartTab = true;
+    bool bracketHighlight = false;
     bool linesFromZero = false;
     bool leadingZeros = false;
     bool scrollArrows = true;

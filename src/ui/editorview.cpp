@@ -1,6 +1,8 @@
 #include "ui/editorview.h"
 
 #include "ui/colors.h"
+#include "ui/schemelexer.h"
+#include "documents/colouring/bracketmatch.h"
 
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -50,6 +52,10 @@ EditorView::EditorView(QWidget *parent)
         if (m_fromZero || m_leadingZeros)
             updateLineNumberTexts();
     });
+    connect(this, &QsciScintilla::cursorPositionChanged, this, &EditorView::highlightBrackets);
+    // The bracket highlight: black on sky blue ("clSkyBlue").
+    SendScintilla(SCI_STYLESETFORE, STYLE_BRACELIGHT, 0L);
+    SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, long(0xF0CAA6));
 }
 
 void EditorView::setDocumentBytes(const QByteArray &utf8)
@@ -101,6 +107,7 @@ void EditorView::applySettings(const documents::EditorSettings &s)
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(toQColor(s.activeLine));
     m_smartTab = s.smartTab;
+    m_brackets = s.bracketHighlight;
     if (s.tabWidth > 0)
         setTabWidth(s.tabWidth);
     setSpecialCharsVisible(s.specialChars);
@@ -109,6 +116,9 @@ void EditorView::applySettings(const documents::EditorSettings &s)
     setEdgeColor(toQColor(s.edgeColor));
     setPaper(toQColor(s.editorColor));
     const QFont font = toQFont(s.textFont);
+    m_textFont = font;
+    if (m_lexer)
+        m_lexer->setBaseFont(font);
     setFont(font);
     SendScintilla(SCI_STYLESETFONT, STYLE_DEFAULT, font.family().toUtf8().constData());
     SendScintilla(SCI_STYLESETSIZE, STYLE_DEFAULT, long(font.pointSize()));
@@ -142,6 +152,54 @@ void EditorView::updateLineNumberTexts()
         setMarginText(line, m_leadingZeros ? QStringLiteral("%1").arg(n, width, 10, QLatin1Char('0')) : QString::number(n),
                       STYLE_LINENUMBER);
     }
+}
+
+void EditorView::setScheme(const QString &scheme, const documents::colouring::ColourSchemes &colours)
+{
+    if (scheme.isEmpty()) {
+        if (m_lexer) {
+            setLexer(nullptr);
+            delete m_lexer;
+            m_lexer = nullptr;
+            SendScintilla(SCI_CLEARDOCUMENTSTYLE);
+            SendScintilla(SCI_BRACEHIGHLIGHT, -1L, -1L);
+        }
+        return;
+    }
+    if (!m_lexer) {
+        m_lexer = new SchemeLexer(this);
+        m_lexer->setColourSchemes(colours);
+        m_lexer->setBaseFont(m_textFont.family().isEmpty() ? font() : m_textFont);
+        m_lexer->setScheme(scheme);
+        setLexer(m_lexer);
+    } else if (m_lexer->schemeName() != scheme) {
+        m_lexer->setScheme(scheme);
+        m_lexer->restyleAll();
+    }
+    // Setting a lexer resets the styles; the highlight style is ours.
+    SendScintilla(SCI_STYLESETFORE, STYLE_BRACELIGHT, 0L);
+    SendScintilla(SCI_STYLESETBACK, STYLE_BRACELIGHT, long(0xF0CAA6));
+    highlightBrackets();
+}
+
+void EditorView::setBracketHighlight(bool on)
+{
+    m_brackets = on;
+    highlightBrackets();
+}
+
+void EditorView::highlightBrackets()
+{
+    if (!m_brackets || !m_lexer) {
+        SendScintilla(SCI_BRACEHIGHLIGHT, -1L, -1L);
+        return;
+    }
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const auto pair = documents::colouring::findBracketPair(*m_lexer, std::size_t(caret));
+    if (pair)
+        SendScintilla(SCI_BRACEHIGHLIGHT, long(pair->bracket), long(pair->match));
+    else
+        SendScintilla(SCI_BRACEHIGHLIGHT, -1L, -1L);
 }
 
 void EditorView::setWordWrap(bool on)

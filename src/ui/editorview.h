@@ -9,7 +9,13 @@
 #include <Qsci/qsciscintilla.h>
 #include <QList>
 
+namespace qm::documents::colouring {
+class ColourSchemes;
+}
+
 namespace qm::ui {
+
+class SchemeLexer;
 
 class EditorView : public QsciScintilla {
     Q_OBJECT
@@ -38,6 +44,13 @@ public:
     // Scrolls so that the caret's line is the top line.
     void scrollCaretToTop();
 
+    // Colouring by a scheme name ("web", "css" …); an empty name colours nothing.
+    void setScheme(const QString &scheme, const documents::colouring::ColourSchemes &colours);
+    // The lexer colouring the text, or nullptr without a scheme; it answers token queries.
+    SchemeLexer *schemeLexer() const { return m_lexer; }
+    // Matching-bracket highlight: drawn black on sky blue until the caret moves.
+    void setBracketHighlight(bool on);
+
     // Bookmark d (0-9) on the caret's line (a second set on the same line removes it).
     void setBookmark(int digit);
     bool gotoBookmark(int digit);
@@ -57,6 +70,7 @@ private:
     void updateLineNumberTexts();
     bool smartTab();
     static int digitOf(const QKeyEvent *event);
+    void highlightBrackets();
 
     documents::TextFormat m_format;
     bool m_lineNumbers = true;
@@ -64,6 +78,9 @@ private:
     bool m_smartTab = true;
     bool m_fromZero = false;
     bool m_leadingZeros = false;
+    bool m_brackets = false;
+    SchemeLexer *m_lexer = nullptr;
+    QFont m_textFont;
     SelectionMode m_selectionMode = SelectionMode::Normal;
 };
 

@@ -98,7 +98,7 @@ void MainForm::buildWidgets()
     row->addWidget(m_toolPanel);
 
     auto *split = new QSplitter(Qt::Vertical);
-    m_docs = new documents::DocumentTabs({m_ctx.folders, m_ctx.ini, m_ctx.lang, m_ctx.tempFiles});
+    m_docs = new documents::DocumentTabs({m_ctx.folders, m_ctx.ini, m_ctx.lang, m_ctx.tempFiles, &m_colours});
     m_docs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     split->addWidget(m_docs);
     // The log panel of the HTML check; its list arrives with the checker.
@@ -158,7 +158,8 @@ void MainForm::formCreate(const QString &commandLineFile)
     // 8. Empty the working folders.
     emptyFolder(m_ctx.folders.temp());
     emptyFolder(m_ctx.folders.scriptsTemp());
-    // 9. The colouring schemes are loaded by the colouring core when it is present.
+    // 9. The colouring schemes' colour files.
+    m_colours.loadAll(m_ctx.folders.data());
     // 10. Activate the current tab as a tab switch does.
     m_docs->tabSwitch();
     // 11-12. View switches and the auto-correct button.

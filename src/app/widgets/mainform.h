@@ -7,6 +7,7 @@
 #include "app/settingskeys.h"
 #include "app/tempfiles.h"
 #include "authoring/taglist.h"
+#include "documents/colouring/colourfile.h"
 #include "documents/filetypes.h"
 #include "prefs/languagetable.h"
 
@@ -96,6 +97,7 @@ private:
     QString text(int n) const;
 
     AppContext m_ctx;
+    documents::colouring::ColourSchemes m_colours;
     CommandSet *m_commands = nullptr;
     documents::DocumentTabs *m_docs = nullptr; // PageControl3
     authoring::TagList m_tagList;

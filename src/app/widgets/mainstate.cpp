@@ -56,8 +56,8 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
          [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setGutterVisible, on); }},
         {"SmartTab1", "SpeedButton7", keys::SmartTab, keys::SmartTab,
          [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setSmartTab, on); }},
-        // Drawn by the bracket matcher of the colouring core; the switch records the choice.
-        {"N89", "SpeedButton9", keys::Brackets, keys::Brackets, [](MainForm &, bool) {}},
+        {"N89", "SpeedButton9", keys::Brackets, keys::Brackets,
+         [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setBracketHighlight, on); }},
         {nullptr, "SpeedButton10", keys::AutoCorrect, keys::AutoCorrect, [](MainForm &, bool) {}},
         {"N62", nullptr, keys::OnTop, keys::OnTop,
          [](MainForm &f, bool on) {

@@ -329,6 +329,8 @@ void DocumentTabs::applyTypeChoice(const TypeChoice &choice)
             m_vars.currentDocument().extension = choice.extension;
         m_vars.currentDocument().type = choice.type;
     }
+    if (ui::EditorView *e = currentEditor(); e && m_ctx.colours)
+        e->setScheme(choice.scheme, *m_ctx.colours);
     emit fileTypeChanged(choice);
 }
 

@@ -19,6 +19,9 @@ class MainIni;
 namespace qm::prefs {
 class LanguageTable;
 }
+namespace qm::documents::colouring {
+class ColourSchemes;
+}
 
 namespace qm::documents {
 
@@ -27,6 +30,7 @@ struct DocumentsContext {
     app::MainIni *ini = nullptr;
     prefs::LanguageTable *lang = nullptr;
     app::TempFileList *tempFiles = nullptr;
+    const colouring::ColourSchemes *colours = nullptr; // read at start-up, kept for the whole run
 };
 
 class DocumentTabs : public QTabWidget {
