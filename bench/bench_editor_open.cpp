@@ -70,23 +70,22 @@ int main(int argc, char **argv)
         (void)ok;
     });
 
-    ui::EditorView editor;
-    const double openMs = fastestMs([&] {
-        const documents::LoadResult r = documents::loadDocument(path, 1251);
+    // The file goes into the editor piece by piece, never whole in a buffer of its own.
+    const auto openInto = [&](ui::EditorView &editor) {
+        const documents::LoadResult r = documents::streamDocument(path, 1251, editor.textSink());
+        editor.finishLoad();
         editor.setFormat(r.text.format);
-        editor.setDocumentBytes(r.text.utf8);
-    });
+    };
 
-    // Memory the editor keeps: a fresh editor, measured before and after the open, with the loaded
-    // buffer released.
+    ui::EditorView editor;
+    const double openMs = fastestMs([&] { openInto(editor); });
+
+    // Memory the editor keeps: a fresh editor, measured before and after the open.
     editor.setDocumentBytes(QByteArray());
     ui::EditorView fresh;
     malloc_trim(0);
     const qint64 before = residentBytes();
-    {
-        const documents::LoadResult r = documents::loadDocument(path, 1251);
-        fresh.setDocumentBytes(r.text.utf8);
-    }
+    openInto(fresh);
     malloc_trim(0);
     const qint64 kept = residentBytes() - before;
 

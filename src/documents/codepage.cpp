@@ -364,6 +364,14 @@ QByteArray toUtf8(QByteArray &&bytes, int codePage)
     return std::move(bytes);
 }
 
+qsizetype utf8Size(const QByteArray &bytes, int codePage)
+{
+    if (codePage == kUtf8CodePage)
+        return bytes.size();
+    return utf8Length(tableOrLatin1(codePage), reinterpret_cast<const unsigned char *>(bytes.constData()),
+                      bytes.size());
+}
+
 QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless)
 {
     if (codePage == kUtf8CodePage) {

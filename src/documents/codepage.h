@@ -35,6 +35,8 @@ QByteArray toUtf8(const QByteArray &bytes, int codePage);
 // The same, converting in place when the bytes are not shared: the buffer grows to the UTF-8 size and
 // is filled from the back, so a large file needs no second buffer of its size.
 QByteArray toUtf8(QByteArray &&bytes, int codePage);
+// The size of what toUtf8 makes of the bytes, without converting them.
+qsizetype utf8Size(const QByteArray &bytes, int codePage);
 // *lossless turns false when a character has no byte in the page or the input holds a byte sequence
 // that is not UTF-8; each such character or broken sequence is written as one "?". For UTF-8 the
 // bytes are returned as they are and *lossless says whether they are valid UTF-8.

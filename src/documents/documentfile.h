@@ -9,6 +9,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <functional>
 
 namespace qm::documents {
 
@@ -64,6 +65,29 @@ inline constexpr qint64 kMaxDocumentBytes = qint64(1) << 30;
 // file; a file without one takes CR LF. maxUtf8Bytes bounds both the file and the decoded text.
 LoadResult loadDocument(const QString &path, int fallbackCodePage, qint64 maxUtf8Bytes = kMaxDocumentBytes);
 
+// Where streamDocument puts the text, piece by piece.
+struct TextSink {
+    // Empty the text and expect about this many bytes (a hint for allocating once: a file that grows
+    // while it is read gives more). Called before the first piece, and again when the file turns out
+    // not to be UTF-8 and the text starts over in the fallback code page.
+    std::function<void(qint64 expectedBytes)> begin;
+    // The next piece of the text, never empty. Pieces of UTF-8 or converted text end between
+    // characters; after a byte-order mark the file's bytes pass as they are, cut anywhere.
+    std::function<void(const char *utf8, qsizetype size)> append;
+};
+
+// How much of a file streamDocument reads at a time.
+inline constexpr qsizetype kStreamChunkBytes = qsizetype(1) << 20;
+
+// loadDocument without the whole file in memory: the file is read in pieces of chunkBytes into one
+// buffer and the text goes to the sink as it is decoded, with the same decisions, format, binary flag
+// and failures as loadDocument; text.utf8 of the result stays empty. A successful load has called
+// begin at least once, and the text is what the sink received since the last begin. After a failure
+// the sink may hold part of the text, which the caller throws away. chunkBytes below 4 reads 4 at a
+// time.
+LoadResult streamDocument(const QString &path, int fallbackCodePage, const TextSink &sink,
+                          qint64 maxUtf8Bytes = kMaxDocumentBytes, qsizetype chunkBytes = kStreamChunkBytes);
+
 // The decoding step of loadDocument, for bytes that did not come from a file.
 LoadedText decodeDocument(QByteArray bytes, int fallbackCodePage);
 
@@ -71,6 +95,20 @@ LoadedText decodeDocument(QByteArray bytes, int fallbackCodePage);
 LineEnd detectLineEnd(const QByteArray &bytes);
 
 QByteArray lineBreak(LineEnd lineEnd);
+
+// The longest line of a text fed in pieces, in bytes (CR, LF and CR LF end lines).
+class LongestLine {
+public:
+    void feed(const char *data, qsizetype size);
+    qsizetype longest() const { return qMax(m_longest, m_run); }
+
+private:
+    qsizetype m_run = 0;
+    qsizetype m_longest = 0;
+};
+
+// Lines longer than this take the editor seconds to lay out; the user is asked before one is shown.
+inline constexpr qsizetype kGiantLineBytes = qsizetype(2) << 20;
 
 // Turns every CR LF, lone CR and lone LF of a text into the given line end. For text that features
 // compose with CR LF and insert into a document with its own line-end style.

@@ -131,8 +131,9 @@ inline constexpr int ReplaceAction = 792;                   // search window: ac
 inline constexpr int BadShortcutLines = 800;                // lines of the shortcut file %1 that are not codes
 inline constexpr int TempCleanupFailed = 801;               // exit: temporary files left; close anyway?
 inline constexpr int UnmappableCharacter = 802;             // save: code page %1 cannot hold %2 (line %3); UTF-8?
+inline constexpr int GiantLine = 803;                       // open: file %1 has a line of %2 bytes; open anyway?
 
-inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter,
+inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,

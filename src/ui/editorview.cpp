@@ -60,19 +60,44 @@ EditorView::EditorView(QWidget *parent)
 
 void EditorView::setDocumentBytes(const QByteArray &utf8)
 {
-    // No undo data and no per-change notifications while the whole text goes in, into a buffer
-    // sized for it at once.
-    SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
-    const long eventMask = SendScintilla(SCI_GETMODEVENTMASK);
-    SendScintilla(SCI_SETMODEVENTMASK, 0L);
-    SendScintilla(SCI_CLEARALL);
-    SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(utf8.size() + 1));
-    SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(utf8.size()), utf8.constData());
-    SendScintilla(SCI_SETMODEVENTMASK, eventMask);
+    const documents::TextSink sink = textSink();
+    sink.begin(utf8.size());
+    sink.append(utf8.constData(), utf8.size());
+    finishLoad();
+}
+
+documents::TextSink EditorView::textSink()
+{
+    return {
+        [this](qint64 expectedBytes) {
+            // No undo data and no per-change notifications while the text goes in, into a buffer
+            // sized for it at once. Starting over keeps the mask saved by the first begin.
+            SendScintilla(SCI_SETUNDOCOLLECTION, 0L);
+            if (m_eventMaskBeforeLoad < 0)
+                m_eventMaskBeforeLoad = SendScintilla(SCI_GETMODEVENTMASK);
+            SendScintilla(SCI_SETMODEVENTMASK, 0L);
+            SendScintilla(SCI_CLEARALL);
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + 1));
+        },
+        [this](const char *utf8, qsizetype size) {
+            SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), utf8);
+        },
+    };
+}
+
+void EditorView::finishLoad()
+{
+    if (m_eventMaskBeforeLoad >= 0)
+        SendScintilla(SCI_SETMODEVENTMASK, m_eventMaskBeforeLoad);
+    m_eventMaskBeforeLoad = -1;
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
-    SendScintilla(SCI_GOTOPOS, 0L);
+    // Caret and view to the start without asking for the caret to be made visible: that would lay
+    // out the first line at once, which for a line of millions of characters takes seconds.
+    SendScintilla(SCI_SETEMPTYSELECTION, 0L);
+    SendScintilla(SCI_SETFIRSTVISIBLELINE, 0L);
+    SendScintilla(SCI_SETXOFFSET, 0L);
 }
 
 QByteArray EditorView::documentBytes() const

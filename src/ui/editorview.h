@@ -27,6 +27,11 @@ public:
     // The document's text as the bytes the editor holds; setting it clears undo and the modified flag.
     void setDocumentBytes(const QByteArray &utf8);
     QByteArray documentBytes() const;
+    // The same in pieces, for documents::streamDocument: the sink replaces the text as it arrives,
+    // without undo data or change notifications; finishLoad then clears undo and the modified flag
+    // and puts the caret at the start. Call finishLoad after every streamed load, failed ones too.
+    documents::TextSink textSink();
+    void finishLoad();
     // The format the document is saved in; its line-end style is used for new lines.
     const documents::TextFormat &format() const { return m_format; }
     void setFormat(const documents::TextFormat &format);
@@ -73,6 +78,7 @@ private:
     void highlightBrackets();
 
     documents::TextFormat m_format;
+    long m_eventMaskBeforeLoad = -1; // while a text is loaded in pieces
     bool m_lineNumbers = true;
     bool m_gutter = true;
     bool m_smartTab = true;

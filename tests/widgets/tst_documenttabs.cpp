@@ -65,6 +65,8 @@ private slots:
     void droppingSeveralFilesAsksOnceAndFillsTheUntouchedTab();
     void previewCopiesGoBesideSavedDocumentsOrIntoTemp();
     void editorSettingsFollowTheSettingsFile();
+    void aGiantLineIsOpenedOnlyWhenTheUserAgrees();
+    void reloadTakesTheFileAsItIsNow();
 };
 
 void TestDocumentTabs::newTabsAreNumberedAndUntouchedTabsReused()
@@ -265,6 +267,47 @@ void TestDocumentTabs::editorSettingsFollowTheSettingsFile()
     h.ini.WriteBool(QStringLiteral("editor"), QStringLiteral("ww"), true);
     h.tabs->newTab();
     QCOMPARE(h.editor().wrapMode(), QsciScintilla::WrapWord);
+}
+
+void TestDocumentTabs::aGiantLineIsOpenedOnlyWhenTheUserAgrees()
+{
+    Harness h;
+    h.editor().insert(QStringLiteral("keep me"));
+    h.tabs->newTab();
+    const QString path = h.dir.write(QStringLiteral("long.txt"), QByteArray(3 << 20, 'x') + "\r\nshort\r\n");
+    {
+        ModalCloser decline(QMessageBox::No);
+        QVERIFY(!h.tabs->openByPath(path));
+        QCOMPARE(decline.texts.size(), 1);
+        QVERIFY(decline.texts[0].contains(QStringLiteral("long.txt")));
+        QCOMPARE(h.tabs->tabText(1), QStringLiteral("NoName2"));
+        QCOMPARE(h.editor().length(), 0);
+    }
+    ModalCloser accept(QMessageBox::Yes);
+    QVERIFY(h.tabs->openByPath(path));
+    QCOMPARE(h.editor().lines(), 3);
+    QCOMPARE(h.tabs->editorAt(0)->text(), QStringLiteral("keep me"));
+}
+
+void TestDocumentTabs::reloadTakesTheFileAsItIsNow()
+{
+    Harness h;
+    const QString path = h.dir.write(QStringLiteral("r.txt"), "first version");
+    QVERIFY(h.tabs->openByPath(path));
+    h.editor().insert(QStringLiteral("unsaved "));
+    h.dir.write(QStringLiteral("r.txt"), "");
+    ModalCloser closer(QMessageBox::Yes);
+    h.tabs->reload();
+    QCOMPARE(closer.texts.size(), 1); // the reload question
+    QCOMPARE(h.editor().length(), 0);
+    QVERIFY(!h.editor().isModified());
+    // A file that vanished: the message, and the text stays as it was.
+    h.editor().insert(QStringLiteral("typed"));
+    QFile::remove(path);
+    h.tabs->reload();
+    QCOMPARE(closer.texts.size(), 3);
+    QCOMPARE(h.editor().text(), QStringLiteral("typed"));
+    QVERIFY(h.editor().isModified());
 }
 
 QTEST_MAIN(TestDocumentTabs)

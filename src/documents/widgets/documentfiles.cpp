@@ -12,6 +12,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QLocale>
 
 namespace qm::documents {
 
@@ -20,9 +21,45 @@ bool DocumentTabs::openByPath(const QString &path)
     ui::EditorView *e = currentEditor();
     if (!e)
         return false;
-    const LoadResult r = loadDocument(path, prefs::languageCodePage(m_ctx.folders.language(
-                                               m_ctx.ini->read(app::keys::Language))));
+    // The text streams straight into the editor. What the tab held comes back if the open fails or
+    // the user declines a file with giant lines (an untouched tab holds nothing to keep).
+    const QByteArray previous = e->length() > 0 ? e->documentBytes() : QByteArray();
+    const bool wasModified = e->isModified();
+    const documents::TextSink editorSink = e->textSink();
+    LongestLine longest;
+    bool begun = false;
+    const TextSink sink{[&](qint64 expected) {
+                            longest = {};
+                            begun = true;
+                            editorSink.begin(expected);
+                        },
+                        [&](const char *data, qsizetype size) {
+                            longest.feed(data, size);
+                            editorSink.append(data, size);
+                        }};
+    const LoadResult r = streamDocument(path, prefs::languageCodePage(m_ctx.folders.language(
+                                                  m_ctx.ini->read(app::keys::Language))),
+                                        sink);
+    if (r.ok() && !begun) {
+        editorSink.begin(0); // an empty file: nothing was streamed, the old text must still go
+        begun = true;
+    }
+    if (begun)
+        e->finishLoad();
+    auto restore = [&] {
+        if (!begun)
+            return; // nothing reached the editor
+        e->setDocumentBytes(previous);
+        if (wasModified) {
+            // The restored text is still unsaved work: an edit that changes nothing marks it so.
+            e->beginUndoAction();
+            e->insertAt(QStringLiteral(" "), 0, 0);
+            e->SendScintilla(QsciScintilla::SCI_DELETERANGE, 0L, 1L);
+            e->endUndoAction();
+        }
+    };
     if (!r.ok()) {
+        restore();
         QString message = text(txt::FileNotFound);
         if (r.error != LoadError::Missing)
             message = QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.errorText;
@@ -31,9 +68,16 @@ bool DocumentTabs::openByPath(const QString &path)
         report(message);
         return false;
     }
+    if (longest.longest() > kGiantLineBytes) {
+        const QString question = prefs::formatMessage(
+            text(txt::GiantLine), {QDir::toNativeSeparators(path), QLocale().toString(longest.longest())});
+        if (ui::askQuestion(window(), question) != QMessageBox::Yes) {
+            restore();
+            return false;
+        }
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     e->setFormat(r.text.format);
-    e->setDocumentBytes(r.text.utf8);
     const int index = currentIndex();
     setTabText(index, QFileInfo(absolute).fileName());
     m_vars.currentDocument().path = absolute;
