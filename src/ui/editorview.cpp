@@ -257,33 +257,32 @@ void EditorView::setSelectionMode(SelectionMode mode)
     SendScintilla(SCI_SETSELECTIONMODE, long(modes[int(mode)]));
 }
 
-void EditorView::blockIndent()
+void EditorView::forSelectedLines(void (QsciScintilla::*change)(int))
 {
     int lineFrom, indexFrom, lineTo, indexTo;
     getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0)
-        getCursorPosition(&lineFrom, &indexFrom), lineTo = lineFrom, indexTo = indexFrom;
+    if (lineFrom < 0) {
+        getCursorPosition(&lineFrom, &indexFrom);
+        lineTo = lineFrom;
+        indexTo = indexFrom;
+    }
     // A selection that ends at the start of a line does not take that line.
     if (lineTo > lineFrom && indexTo == 0)
         --lineTo;
     beginUndoAction();
     for (int line = lineFrom; line <= lineTo; ++line)
-        indent(line);
+        (this->*change)(line);
     endUndoAction();
+}
+
+void EditorView::blockIndent()
+{
+    forSelectedLines(&QsciScintilla::indent);
 }
 
 void EditorView::blockUnindent()
 {
-    int lineFrom, indexFrom, lineTo, indexTo;
-    getSelection(&lineFrom, &indexFrom, &lineTo, &indexTo);
-    if (lineFrom < 0)
-        getCursorPosition(&lineFrom, &indexFrom), lineTo = lineFrom, indexTo = indexFrom;
-    if (lineTo > lineFrom && indexTo == 0)
-        --lineTo;
-    beginUndoAction();
-    for (int line = lineFrom; line <= lineTo; ++line)
-        unindent(line);
-    endUndoAction();
+    forSelectedLines(&QsciScintilla::unindent);
 }
 
 void EditorView::scrollCaretToTop()

@@ -76,6 +76,8 @@ private:
     bool smartTab();
     static int digitOf(const QKeyEvent *event);
     void highlightBrackets();
+    // Applies a per-line change to every line of the selection (the caret's line without one), as one undo step.
+    void forSelectedLines(void (QsciScintilla::*change)(int));
 
     documents::TextFormat m_format;
     long m_eventMaskBeforeLoad = -1; // while a text is loaded in pieces
