@@ -15,6 +15,10 @@ class TestEditorView : public QObject {
 private slots:
     void streamedLoadLeavesACleanDocument_data();
     void streamedLoadLeavesACleanDocument();
+    void blockIndentTakesTheSelectedLinesAsOneUndoStep();
+    void smartTabMovesToTheNextWordOfTheLineAbove();
+    void bookmarksAreSetMovedToAndCleared();
+    void newLinesFollowTheDocumentsLineEnds();
 };
 
 void TestEditorView::streamedLoadLeavesACleanDocument_data()
@@ -62,6 +66,67 @@ void TestEditorView::streamedLoadLeavesACleanDocument()
     editor.SendScintilla(QsciScintillaBase::SCI_ADDTEXT, 1ul, "x");
     QVERIFY(editor.isModified());
     QVERIFY(editor.isUndoAvailable());
+}
+
+void TestEditorView::blockIndentTakesTheSelectedLinesAsOneUndoStep()
+{
+    ui::EditorView e;
+    e.setIndentationWidth(2);
+    e.setDocumentBytes("a\nb\nc\n");
+    e.setSelection(0, 0, 2, 0); // lines 1 and 2; the selection ends at the start of line 3
+    e.blockIndent();
+    QCOMPARE(e.documentBytes(), QByteArray("  a\n  b\nc\n"));
+    e.blockUnindent();
+    QCOMPARE(e.documentBytes(), QByteArray("a\nb\nc\n"));
+    e.undo();
+    QCOMPARE(e.documentBytes(), QByteArray("  a\n  b\nc\n"));
+}
+
+void TestEditorView::smartTabMovesToTheNextWordOfTheLineAbove()
+{
+    ui::EditorView e;
+    e.setSmartTab(true);
+    e.setDocumentBytes("<td>   value   more\nx");
+    e.setCursorPosition(1, 1);
+    e.show();
+    QTest::keyClick(&e, Qt::Key_Tab);
+    QCOMPARE(e.text(1), QStringLiteral("x      "));
+    QTest::keyClick(&e, Qt::Key_Tab);
+    QCOMPARE(e.text(1), QStringLiteral("x              "));
+    // Past the end of the line above a tab is a tab.
+    QTest::keyClick(&e, Qt::Key_Tab);
+    QVERIFY(e.text(1).endsWith(QLatin1Char('\t')));
+}
+
+void TestEditorView::bookmarksAreSetMovedToAndCleared()
+{
+    ui::EditorView e;
+    e.setDocumentBytes("one\ntwo\nthree\n");
+    e.setCursorPosition(2, 1);
+    e.setBookmark(3);
+    QVERIFY(e.hasBookmark(3));
+    e.setCursorPosition(0, 0);
+    QVERIFY(e.gotoBookmark(3));
+    int line = -1, index = -1;
+    e.getCursorPosition(&line, &index);
+    QCOMPARE(line, 2);
+    QVERIFY(!e.gotoBookmark(4));
+    e.setBookmark(3); // set again on its own line: removed
+    QVERIFY(!e.hasBookmark(3));
+}
+
+void TestEditorView::newLinesFollowTheDocumentsLineEnds()
+{
+    ui::EditorView e;
+    e.setFormat({documents::kUtf8CodePage, false, documents::LineEnd::Lf});
+    e.setDocumentBytes("a");
+    e.setCursorPosition(0, 1);
+    e.show();
+    QTest::keyClick(&e, Qt::Key_Return);
+    QCOMPARE(e.documentBytes(), QByteArray("a\n"));
+    e.setFormat({documents::kUtf8CodePage, false, documents::LineEnd::CrLf});
+    QTest::keyClick(&e, Qt::Key_Return);
+    QCOMPARE(e.documentBytes(), QByteArray("a\n\r\n"));
 }
 
 QTEST_MAIN(TestEditorView)
