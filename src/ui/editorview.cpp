@@ -93,6 +93,9 @@ void EditorView::finishLoad()
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
     SendScintilla(SCI_SETSAVEPOINT);
+    // The lexer heard nothing of the load: its line states start afresh, styled as shown.
+    if (m_lexer)
+        m_lexer->restyleAll();
     // Caret and view to the start without asking for the caret to be made visible: that would lay
     // out the first line at once, which for a line of millions of characters takes seconds.
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
@@ -181,16 +184,8 @@ void EditorView::updateLineNumberTexts()
 
 void EditorView::setScheme(const QString &scheme, const documents::colouring::ColourSchemes &colours)
 {
-    if (scheme.isEmpty()) {
-        if (m_lexer) {
-            setLexer(nullptr);
-            delete m_lexer;
-            m_lexer = nullptr;
-            SendScintilla(SCI_CLEARDOCUMENTSTYLE);
-            SendScintilla(SCI_BRACEHIGHLIGHT, -1L, -1L);
-        }
-        return;
-    }
+    // The editor keeps one lexer for its whole life ("no colouring" is a scheme too): handing a lexer
+    // to an editor that holds a large text makes it colour the whole text at once.
     if (!m_lexer) {
         m_lexer = new SchemeLexer(this);
         m_lexer->setColourSchemes(colours);
@@ -215,7 +210,7 @@ void EditorView::setBracketHighlight(bool on)
 
 void EditorView::highlightBrackets()
 {
-    if (!m_brackets || !m_lexer) {
+    if (!m_brackets || !m_lexer || m_lexer->scheme() == documents::colouring::SchemeId::None) {
         SendScintilla(SCI_BRACEHIGHLIGHT, -1L, -1L);
         return;
     }

@@ -51,7 +51,7 @@ public:
 
     // Colouring by a scheme name ("web", "css" …); an empty name colours nothing.
     void setScheme(const QString &scheme, const documents::colouring::ColourSchemes &colours);
-    // The lexer colouring the text, or nullptr without a scheme; it answers token queries.
+    // The lexer colouring the text (nullptr until a scheme was first set); it answers token queries.
     SchemeLexer *schemeLexer() const { return m_lexer; }
     // Matching-bracket highlight: drawn black on sky blue until the caret moves.
     void setBracketHighlight(bool on);

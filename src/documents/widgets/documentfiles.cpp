@@ -25,6 +25,11 @@ bool DocumentTabs::openByPath(const QString &path)
     // the user declines a file with giant lines (an untouched tab holds nothing to keep).
     const QByteArray previous = e->length() > 0 ? e->documentBytes() : QByteArray();
     const bool wasModified = e->isModified();
+    // The colouring is chosen before the text arrives: giving a lexer to an editor that already holds
+    // a large text would colour all of it at once instead of what is shown.
+    const QString previousScheme = m_currentType == QLatin1String(kUnknownType) ? QString() : m_currentType;
+    if (m_ctx.colours)
+        e->setScheme(chooseTypeByName(fileTypes(), path, *m_ctx.lang).scheme, *m_ctx.colours);
     const documents::TextSink editorSink = e->textSink();
     LongestLine longest;
     bool begun = false;
@@ -47,6 +52,8 @@ bool DocumentTabs::openByPath(const QString &path)
     if (begun)
         e->finishLoad();
     auto restore = [&] {
+        if (m_ctx.colours)
+            e->setScheme(previousScheme, *m_ctx.colours);
         if (!begun)
             return; // nothing reached the editor
         e->setDocumentBytes(previous);
@@ -81,9 +88,9 @@ bool DocumentTabs::openByPath(const QString &path)
     const int index = currentIndex();
     setTabText(index, QFileInfo(absolute).fileName());
     m_vars.currentDocument().path = absolute;
+    setFileTypeByName(absolute); // records the extension the tab switch then reads
     tabSwitch();
     e->setModified(false);
-    setFileTypeByName(absolute);
     recordInHistory(*m_ctx.ini, absolute);
     emit statusChanged();
     return true;
