@@ -1,6 +1,7 @@
 #include "app/widgets/commandset.h"
 
 #include "app/commandtable.h"
+#include "ui/commandicons.h"
 #include "prefs/languagetable.h"
 #include "prefs/shortcutfile.h"
 
@@ -133,10 +134,15 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
         } else {
             connect(b, &QToolButton::clicked, this, [this, own] { run(own); });
         }
-        if (QToolBar *tb = pageBars.value(bar))
+        if (QToolBar *tb = pageBars.value(bar)) {
             tb->addWidget(b);
-        else if (bar == QLatin1String("ToolBar1"))
+        } else if (bar == QLatin1String("ToolBar1")) {
+            if (const QIcon icon = ui::commandIcon(command); !icon.isNull()) {
+                b->setIcon(icon);
+                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+            }
             mainToolBar->addWidget(b);
+        }
         else if (toolPanel && toolPanel->layout())
             toolPanel->layout()->addWidget(b);
         m_buttons.insert(own, b);
