@@ -9,7 +9,7 @@ QM_PACKAGES=(
   qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev libxkbcommon-dev
   libtidy-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev
-  xvfb xauth python3-pyftpdlib
+  xvfb xauth python3-pyftpdlib tidy
 )
 
 missing=()

@@ -64,6 +64,8 @@ inline constexpr const char *TextFont = "text";
 inline constexpr SwitchKey AutoCorrect{"correct", "enabled", false};
 inline constexpr SwitchKey AutoCorrectCase{"correct", "case", false};
 inline constexpr SwitchKey UpperCaseTags{"general", "UpperCaseTags", false};
+// The remembered answer of the relative-path question: bit 0 the answer was Yes, bit 1 do not ask.
+inline constexpr IntKey CalcRelativePath{"common", "CalcRelativePath", 0};
 
 inline constexpr const char *History = "History";
 inline constexpr IntKey HistoryCount{"histcount", "count", 0};

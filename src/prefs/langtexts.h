@@ -132,8 +132,11 @@ inline constexpr int BadShortcutLines = 800;                // lines of the shor
 inline constexpr int TempCleanupFailed = 801;               // exit: temporary files left; close anyway?
 inline constexpr int UnmappableCharacter = 802;             // save: code page %1 cannot hold %2 (line %3); UTF-8?
 inline constexpr int GiantLine = 803;                       // open: file %1 has a line of %2 bytes; open anyway?
+inline constexpr int TidyTextsUnusable = 804;               // HTML check: lines %2 of tidy.txt %1 missing or unfit
+inline constexpr int NotAnInteger = 805;                    // HTML check: a number field holds %1, not an integer
 
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
+    TidyTextsUnusable, NotAnInteger,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,

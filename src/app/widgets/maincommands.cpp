@@ -2,6 +2,7 @@
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
 #include "app/widgets/mainform.h"
+#include "check/widgets/checkcontroller.h"
 #include "documents/recentfiles.h"
 #include "documents/widgets/documenttabs.h"
 #include "ui/editorview.h"
@@ -103,6 +104,7 @@ void MainForm::registerDocumentHandlers()
         c.setHandler(QString::fromLatin1(n), [d] { d->saveAll(); });
     c.setHandler(QStringLiteral("Gthtpfuhepbnmafqk1"), [d] { d->reload(); });
     c.setHandler(QStringLiteral("Properties1"), [this] { showFileProperties(); });
+    c.setHandler(QStringLiteral("Optimizehtml1"), [this] { m_check->runCheck(); });
     for (int i = 0; i < documents::kHistorySlots; ++i)
         c.setHandler(QStringLiteral("hist%1").arg(i + 1), [d, i] { d->openHistoryEntry(i); });
     c.setHandler(QStringLiteral("N48"), [this] { documents::clearHistory(*m_ctx.ini); });

@@ -4,6 +4,7 @@
 #include "app/handoff.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
@@ -101,15 +102,10 @@ void MainForm::buildWidgets()
     m_docs = new documents::DocumentTabs({m_ctx.folders, m_ctx.ini, m_ctx.lang, m_ctx.tempFiles, &m_colours});
     m_docs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     split->addWidget(m_docs);
-    // The log panel of the HTML check; its list arrives with the checker.
-    m_logPanel = new QWidget;
-    m_logPanel->setObjectName(QStringLiteral("LogPanel"));
-    auto *logLayout = new QVBoxLayout(m_logPanel);
-    auto *closeLog = new QLabel(QStringLiteral("Close log"));
-    closeLog->setObjectName(QStringLiteral("Label2"));
-    logLayout->addWidget(closeLog, 0, Qt::AlignRight | Qt::AlignTop);
-    split->addWidget(m_logPanel);
-    m_logPanel->hide();
+    // The log panel of the HTML check, below the documents.
+    m_check = new check::CheckController(this, m_docs, m_ctx.ini, m_ctx.lang, m_ctx.folders, m_ctx.tempFiles);
+    split->addWidget(m_check->logPanel());
+    m_check->attachSplitter(split);
     row->addWidget(split, 1);
     setCentralWidget(central);
 
@@ -201,8 +197,7 @@ void MainForm::loadLanguage()
         reportError(QStringLiteral("В языковом файле нет строк\nThe language file has no lines:\n%1\n\n%2")
                         .arg(QDir::toNativeSeparators(file), numbers.join(QStringLiteral(", "))));
     }
-    if (auto *closeLog = findChild<QLabel *>(QStringLiteral("Label2")))
-        closeLog->setText(text(txt::CloseLog));
+    m_check->applyLanguage();
     m_toolPanel->setToolTip(text(107));
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setToolTip(text(462));
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setToolTip(text(463));

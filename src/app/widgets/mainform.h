@@ -27,6 +27,9 @@ class EditorView;
 namespace qm::documents {
 class DocumentTabs;
 }
+namespace qm::check {
+class CheckController;
+}
 
 namespace qm::app {
 
@@ -107,7 +110,7 @@ private:
     QToolBar *m_toolBar = nullptr;
     QWidget *m_toolPanel = nullptr;    // Panel5
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
-    QWidget *m_logPanel = nullptr;
+    check::CheckController *m_check = nullptr; // the HTML check and its log panel
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
 };

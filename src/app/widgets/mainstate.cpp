@@ -4,6 +4,7 @@
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
 #include "app/widgets/mainform.h"
+#include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "ui/editorview.h"
@@ -73,7 +74,7 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
              f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setVisible(on);
              f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setVisible(!on);
          }},
-        {"N40", nullptr, keys::LogPanel, keys::LogPanel, [](MainForm &f, bool on) { f.m_logPanel->setVisible(on); }},
+        {"N40", nullptr, keys::LogPanel, keys::LogPanel, [](MainForm &f, bool on) { f.m_check->setLogVisible(on); }},
         // The project inspector arrives with the site manager; the switch records the choice.
         {"N15", nullptr, keys::ProjectInspector, keys::ProjectInspector, [](MainForm &, bool) {}},
     };
@@ -83,6 +84,18 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
 void MainForm::registerViewSwitchHandlers()
 {
     CommandSet &c = *m_commands;
+    // The log panel also closes by its own link and opens when a check fills it.
+    const ViewSwitch *log = nullptr;
+    for (const ViewSwitch &v : viewSwitches())
+        if (v.menu && QLatin1String(v.menu) == QLatin1String("N40"))
+            log = &v;
+    connect(m_check, &check::CheckController::logClosed, this, [this, log] { setViewSwitch(*log, false, true); });
+    connect(m_check, &check::CheckController::logShown, this, [this, log] {
+        if (QAction *a = m_commands->action(QStringLiteral("N40"))) {
+            const QSignalBlocker block(a);
+            a->setChecked(true);
+        }
+    });
     for (const ViewSwitch &v : viewSwitches()) {
         const ViewSwitch *vs = &v;
         auto handler = [this, vs] {

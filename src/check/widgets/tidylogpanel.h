@@ -1,0 +1,73 @@
+// The check log panel at the bottom of the main window: one page "Html tidy" with the four-column
+// message list (kind with its icon, line, column, text), the "Close log" link at its top right, and
+// the list's context menu (copy one message, copy all, save all). The rule for dragging the divider
+// above it is applied to the splitter it is placed in.
+#pragma once
+
+#include "check/tidylog.h"
+#include "ui/filechooser.h"
+
+#include <QList>
+#include <QPointer>
+#include <QWidget>
+
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTreeWidget;
+
+namespace qm::prefs {
+class LanguageTable;
+}
+
+namespace qm::check {
+
+class TidyLogPanel : public QWidget {
+    Q_OBJECT
+public:
+    explicit TidyLogPanel(QWidget *parent = nullptr);
+
+    // Replaces the rows; warning and error rows are captioned with language texts 514 and 515.
+    void setRows(const QList<LogRow> &rows, const prefs::LanguageTable &lang);
+    const QList<LogRow> &rows() const { return m_rows; }
+    QTreeWidget *list() const { return m_list; }
+    QMenu *popupMenu() const { return m_menu; }
+    QLabel *closeLink() const { return m_close; }
+    void applyLanguage(const prefs::LanguageTable &lang);
+
+    // The context menu's commands; each does nothing without rows (or without a selected row).
+    void copySelected() const;
+    void copyAll() const;
+    void saveAll();
+    // Enables the menu's items for the list as it is now (done each time the menu opens).
+    void updateMenu();
+
+    // Refuses divider drags that would give the panel a height outside the allowed range.
+    void attachSplitter(QSplitter *splitter);
+    void setFileChooser(ui::FileChooser chooser) { m_chooseFiles = std::move(chooser); }
+
+signals:
+    // A row was double-clicked: line and column from 1 (0 for a message without a position).
+    void jumpRequested(int line, int column);
+    void closeRequested();
+    // Saving the messages failed: the path and the system's words.
+    void saveFailed(const QString &message);
+
+protected:
+    void resizeEvent(QResizeEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void placeCloseLink();
+    const LogRow *selectedRow() const;
+
+    QTreeWidget *m_list = nullptr;
+    QLabel *m_close = nullptr;
+    QMenu *m_menu = nullptr;
+    QList<LogRow> m_rows;
+    QPointer<QSplitter> m_splitter;
+    QList<int> m_acceptedSizes; // the splitter's sizes at the last accepted position
+    ui::FileChooser m_chooseFiles = ui::chooseWithDialog;
+};
+
+} // namespace qm::check
