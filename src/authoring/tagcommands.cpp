@@ -100,6 +100,17 @@ void Onecl(TextBuffer &buffer, const QString &caption, bool upperCaseTags)
     InsertText(buffer, QString(caption).remove(QLatin1Char('&')), 0, upperCaseTags);
 }
 
+bool isTagCommand(const QString &commandName)
+{
+    for (const char *pair : kPairButtons)
+        if (commandName == QLatin1String(pair))
+            return true;
+    for (const ButtonDef &b : kButtons)
+        if (commandName == QLatin1String(b.name))
+            return true;
+    return commandName == QLatin1String("Ntub1") || !tagItemCaption(commandName).isEmpty();
+}
+
 bool runTagCommand(const QString &commandName, TextBuffer &buffer, bool upperCaseTags)
 {
     for (const char *pair : kPairButtons) {
@@ -146,26 +157,26 @@ bool runTagCommand(const QString &commandName, TextBuffer &buffer, bool upperCas
     return true;
 }
 
-TagDialog tagDialogFor(const QString &commandName)
+TagDialogKind tagDialogFor(const QString &commandName)
 {
     static const struct {
         const char *name;
-        TagDialog dialog;
+        TagDialogKind dialog;
     } kDialogs[] = {
-        {"N26", TagDialog::Table},         {"ToolButton66", TagDialog::Table},
-        {"ToolButton21", TagDialog::TableGrid},
-        {"N27", TagDialog::Row},           {"ToolButton29", TagDialog::Row},
-        {"N52", TagDialog::Cell},          {"ToolButton27", TagDialog::Cell},
-        {"Formtags1", TagDialog::Form},    {"ToolButton11", TagDialog::Form},
-        {"Image1", TagDialog::Image},
-        {"Link1", TagDialog::Link},        {"ToolButton67", TagDialog::Link},
-        {"N50", TagDialog::Select},
-        {"URLDeEncoder1", TagDialog::UrlEncoder},
+        {"N26", TagDialogKind::Table},         {"ToolButton66", TagDialogKind::Table},
+        {"ToolButton21", TagDialogKind::TableGrid},
+        {"N27", TagDialogKind::Row},           {"ToolButton29", TagDialogKind::Row},
+        {"N52", TagDialogKind::Cell},          {"ToolButton27", TagDialogKind::Cell},
+        {"Formtags1", TagDialogKind::Form},    {"ToolButton11", TagDialogKind::Form},
+        {"Image1", TagDialogKind::Image},
+        {"Link1", TagDialogKind::Link},        {"ToolButton67", TagDialogKind::Link},
+        {"N50", TagDialogKind::Select},
+        {"URLDeEncoder1", TagDialogKind::UrlEncoder},
     };
     for (const auto &d : kDialogs)
         if (commandName == QLatin1String(d.name))
             return d.dialog;
-    return TagDialog::None;
+    return TagDialogKind::None;
 }
 
 } // namespace qm::authoring

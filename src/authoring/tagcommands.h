@@ -29,9 +29,11 @@ void wrapSelection(TextBuffer &buffer, const QString &opening, const QString &cl
 // ToolButton41 (FieldSet), ToolButton69, ToolButton71, ToolButton35 (&nbsp;), and the menu item Ntub1
 // (the Flash block). False, and nothing done, for any other name.
 bool runTagCommand(const QString &commandName, TextBuffer &buffer, bool upperCaseTags);
+// Whether runTagCommand knows the name.
+bool isTagCommand(const QString &commandName);
 
 // The dialogs that menu items and tool buttons open instead of inserting at once.
-enum class TagDialog {
+enum class TagDialogKind {
     None,
     Table,      // N26, ToolButton66
     TableGrid,  // ToolButton21, on mouse release
@@ -43,6 +45,6 @@ enum class TagDialog {
     Select,     // N50
     UrlEncoder, // URLDeEncoder1
 };
-TagDialog tagDialogFor(const QString &commandName);
+TagDialogKind tagDialogFor(const QString &commandName);
 
 } // namespace qm::authoring

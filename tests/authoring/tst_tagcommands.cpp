@@ -123,9 +123,9 @@ TEST(TagCommands, UnknownNamesDoNothing)
     EXPECT_FALSE(runTagCommand(QStringLiteral("Save1"), b, false));
     EXPECT_FALSE(runTagCommand(QStringLiteral("HTML3"), b, false));
     EXPECT_EQ(b.text(), QStringLiteral("x"));
-    EXPECT_EQ(tagDialogFor(QStringLiteral("Save1")), TagDialog::None);
-    EXPECT_EQ(tagDialogFor(QStringLiteral("ToolButton66")), TagDialog::Table);
-    EXPECT_EQ(tagDialogFor(QStringLiteral("ToolButton21")), TagDialog::TableGrid);
+    EXPECT_EQ(tagDialogFor(QStringLiteral("Save1")), TagDialogKind::None);
+    EXPECT_EQ(tagDialogFor(QStringLiteral("ToolButton66")), TagDialogKind::Table);
+    EXPECT_EQ(tagDialogFor(QStringLiteral("ToolButton21")), TagDialogKind::TableGrid);
 }
 
 TEST(TagCommands, FlashBlockIsFiveLinesInTheDocumentsStyle)

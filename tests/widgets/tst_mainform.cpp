@@ -79,6 +79,7 @@ private slots:
     void closingCleansTheWorkingFoldersAndTheTempList();
     void aSecondCopyHandsItsFileToTheRunningOne();
     void theStartCommandMeasuresStartupAndNeedsADisplay();
+    void tagMenuItemsAndButtonsWrapTheSelection();
 };
 
 void TestMainForm::startupEmptiesWorkingFoldersAndAppliesTheLanguage()
@@ -325,6 +326,27 @@ void TestMainForm::theStartCommandMeasuresStartupAndNeedsADisplay()
     QVERIFY(noDisplay.waitForFinished(20000));
     QCOMPARE(noDisplay.exitCode(), 2);
     QVERIFY(noDisplay.readAllStandardError().contains("no display"));
+}
+
+void TestMainForm::tagMenuItemsAndButtonsWrapTheSelection()
+{
+    Harness h;
+    h.start();
+    ui::EditorView &e = *h.form->currentEditor();
+    e.setText(QStringLiteral("abc"));
+    e.selectAll(true);
+    QVERIFY(h.action("btag1")->isEnabled());
+    h.action("btag1")->trigger();
+    QCOMPARE(e.text(), QStringLiteral("<b>abc</b>"));
+    h.ini.WriteBool(QStringLiteral("general"), QStringLiteral("UpperCaseTags"), true);
+    e.setText(QString());
+    h.button("p1")->click();
+    QCOMPARE(e.text(), QStringLiteral("<P></P>"));
+    int line = 0, index = 0;
+    e.getCursorPosition(&line, &index);
+    QCOMPARE(index, 3);
+    // Dialog commands are live too.
+    QVERIFY(h.action("N26")->isEnabled());
 }
 
 QTEST_MAIN(TestMainForm)

@@ -40,6 +40,7 @@ public:
     QMenu *menu(const QString &name) const { return m_menus.value(name); }
     QToolButton *button(const QString &name) const { return m_buttons.value(name); }
     const QHash<QString, QAction *> &actions() const { return m_actions; }
+    QStringList buttonNames() const { return m_buttons.keys(); }
 
     // Attaches the code a command runs; commands with a handler are enabled.
     void setHandler(const QString &name, Handler handler);

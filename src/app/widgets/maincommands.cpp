@@ -79,6 +79,7 @@ void MainForm::registerHandlers()
 
     registerViewSwitchHandlers();
     registerDocumentHandlers();
+    registerTagHandlers();
     registerMenuOpening();
 }
 

@@ -4,6 +4,7 @@
 #include "app/handoff.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
@@ -198,6 +199,8 @@ void MainForm::loadLanguage()
                         .arg(QDir::toNativeSeparators(file), numbers.join(QStringLiteral(", "))));
     }
     m_check->applyLanguage();
+    for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
+        dialog->applyCaptions(*m_ctx.lang);
     m_toolPanel->setToolTip(text(107));
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setToolTip(text(462));
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setToolTip(text(463));

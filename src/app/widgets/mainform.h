@@ -6,12 +6,15 @@
 #include "app/appfolders.h"
 #include "app/settingskeys.h"
 #include "app/tempfiles.h"
+#include "authoring/widgets/colorfieldwidget.h"
+#include "authoring/tagcommands.h"
 #include "authoring/taglist.h"
 #include "documents/colouring/colourfile.h"
 #include "documents/filetypes.h"
 #include "prefs/languagetable.h"
 
 #include <QMainWindow>
+#include <QHash>
 #include <QPointer>
 #include <QSystemTrayIcon>
 #include <vector>
@@ -29,6 +32,11 @@ class DocumentTabs;
 }
 namespace qm::check {
 class CheckController;
+}
+namespace qm::authoring {
+class TagDialog;
+class TableGridPopup;
+struct TagDialogContext;
 }
 
 namespace qm::app {
@@ -84,6 +92,9 @@ private:
     void registerHandlers();
     void registerDocumentHandlers();
     void registerViewSwitchHandlers();
+    void registerTagHandlers();
+    authoring::TagDialogContext tagDialogContext();
+    void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
     void loadLanguage();
     void buildLanguageMenu();
@@ -113,6 +124,9 @@ private:
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
+    authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
+    QHash<int, authoring::TagDialog *> m_tagDialogs;   // by TagDialogKind, created on first use
+    authoring::TableGridPopup *m_tableGrid = nullptr;
 };
 
 } // namespace qm::app
