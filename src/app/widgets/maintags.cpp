@@ -79,7 +79,7 @@ void MainForm::registerTagHandlers()
             c.setHandler(name, [this, kind] { openTagDialog(kind); });
             continue;
         }
-        // A command the tag inserter knows: try it on an empty buffer-less name check first.
+        // Tag items and tag buttons insert at once.
         if (!authoring::isTagCommand(name))
             continue;
         c.setHandler(name, [this, name] {
