@@ -100,7 +100,8 @@ void MainForm::buildWidgets()
     row->addWidget(m_toolPanel);
 
     auto *split = new QSplitter(Qt::Vertical);
-    m_docs = new documents::DocumentTabs({m_ctx.folders, m_ctx.ini, m_ctx.lang, m_ctx.tempFiles, &m_colours});
+    m_docs = new documents::DocumentTabs(
+        {m_ctx.folders, m_ctx.ini, m_ctx.lang, m_ctx.tempFiles, &m_colours, &m_tagMaster, &m_corrections});
     m_docs->tabBar()->setContextMenuPolicy(Qt::CustomContextMenu);
     split->addWidget(m_docs);
     // The log panel of the HTML check, below the documents.
@@ -163,6 +164,8 @@ void MainForm::formCreate(const QString &commandLineFile)
     applyViewSwitches();
     // 13. First tag page.
     m_tagPages->setCurrentIndex(0);
+    // 14. The auto-correct list.
+    m_corrections.load(m_ctx.folders.data() + QStringLiteral("corr.ini"));
     // 15-16. Shortcuts and their context-menu twins.
     applyShortcuts();
     // 18. The window caption.

@@ -8,6 +8,8 @@
 #include "app/tempfiles.h"
 #include "authoring/widgets/colorfieldwidget.h"
 #include "authoring/tagcommands.h"
+#include "authoring/tagmaster.h"
+#include "documents/completion/autocorrect.h"
 #include "authoring/taglist.h"
 #include "documents/colouring/colourfile.h"
 #include "documents/filetypes.h"
@@ -70,6 +72,8 @@ public:
     QLabel *statusPanel(int n) const; // 1..6
     bool isInTray() const { return m_tray != nullptr; }
 
+    const authoring::TagMaster &tagMaster() const { return m_tagMaster; }
+
     // A record from a second copy of the program.
     void receiveHandoff(const QByteArray &record);
     void bringToForeground();
@@ -115,6 +119,8 @@ private:
     CommandSet *m_commands = nullptr;
     documents::DocumentTabs *m_docs = nullptr; // PageControl3
     authoring::TagList m_tagList;
+    authoring::TagMaster m_tagMaster{m_tagList};       // the tag around the caret, for the status and completion
+    documents::completion::AutoCorrectList m_corrections; // "corr.ini"
     QString m_languageName;
     QActionGroup *m_languageGroup = nullptr;
     QTabWidget *m_tagPages = nullptr;  // PageControl2

@@ -7,6 +7,7 @@
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
+#include "ui/editorlines.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -59,7 +60,8 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
          [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setSmartTab, on); }},
         {"N89", "SpeedButton9", keys::Brackets, keys::Brackets,
          [](MainForm &f, bool on) { onEditor(f, &ui::EditorView::setBracketHighlight, on); }},
-        {nullptr, "SpeedButton10", keys::AutoCorrect, keys::AutoCorrect, [](MainForm &, bool) {}},
+        {nullptr, "SpeedButton10", keys::AutoCorrect, keys::AutoCorrect,
+         [](MainForm &f, bool) { f.m_docs->reloadCompletionSettings(); }},
         {"N62", nullptr, keys::OnTop, keys::OnTop,
          [](MainForm &f, bool on) {
              const bool visible = f.isVisible();
@@ -166,6 +168,11 @@ void MainForm::updateStatus()
     enableCommand("Redo1", e->isRedoAvailable());
     enableCommand("Cut1", selection);
     enableCommand("Copy1", selection);
+    // The tag context follows the caret in web documents.
+    if (m_docs->currentType() == QLatin1String("web") && e->length() > 0) {
+        const ui::EditorLines lines(*e);
+        m_tagMaster.ParseAtCaret(lines, lines.caret());
+    }
     updateCaptions();
 }
 

@@ -4,6 +4,7 @@
 #include "documents/editorsettings.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/completioncontroller.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -126,6 +127,13 @@ int DocumentTabs::newTab(bool initialForm)
             emit statusChanged();
     });
     connect(editor, &ui::EditorView::filesDropped, this, &DocumentTabs::dropFiles);
+    if (m_ctx.tagMaster) {
+        const ui::CompletionSetup setup{m_ctx.folders.data(), m_ctx.ini, m_ctx.lang, m_ctx.tagMaster,
+                                        m_ctx.corrections};
+        auto *completion = new ui::CompletionController(editor, setup);
+        connect(completion, &ui::CompletionController::listFileMissing, this,
+                [this](const QString &path) { report(text(txt::FileNotFound) + QLatin1Char('\n') + path); });
+    }
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
             [this, editor](const QPoint &p) { emit editorMenuRequested(editor->mapToGlobal(p)); });
@@ -313,6 +321,14 @@ bool DocumentTabs::eventFilter(QObject *watched, QEvent *event)
         }
     }
     return QTabWidget::eventFilter(watched, event);
+}
+
+void DocumentTabs::reloadCompletionSettings()
+{
+    for (int i = 0; i < count(); ++i)
+        if (ui::EditorView *e = editorAt(i))
+            if (auto *completion = e->findChild<ui::CompletionController *>())
+                completion->reloadSettings();
 }
 
 FileTypes DocumentTabs::fileTypes() const

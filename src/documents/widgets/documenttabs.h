@@ -22,6 +22,12 @@ class LanguageTable;
 namespace qm::documents::colouring {
 class ColourSchemes;
 }
+namespace qm::documents::completion {
+class AutoCorrectList;
+}
+namespace qm::authoring {
+class TagMaster;
+}
 
 namespace qm::documents {
 
@@ -31,6 +37,8 @@ struct DocumentsContext {
     prefs::LanguageTable *lang = nullptr;
     app::TempFileList *tempFiles = nullptr;
     const colouring::ColourSchemes *colours = nullptr; // read at start-up, kept for the whole run
+    authoring::TagMaster *tagMaster = nullptr;          // completion decides by the tag around the caret
+    const completion::AutoCorrectList *corrections = nullptr;
 };
 
 class DocumentTabs : public QTabWidget {
@@ -79,6 +87,8 @@ public:
     void setFileTypeByNumber(int n);
     void setFileTypeByName(const QString &fileName);
     FileTypes fileTypes() const;
+    // Completion and auto-correct re-read their switches (after the auto-correct button changed them).
+    void reloadCompletionSettings();
     // Replaces the file dialogs (tests answer for the user this way).
     void setFileChooser(ui::FileChooser chooser) { m_chooseFiles = std::move(chooser); }
 
