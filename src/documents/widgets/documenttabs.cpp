@@ -8,6 +8,7 @@
 #include "ui/messages.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QClipboard>
 #include <QMouseEvent>
 #include <QTabBar>
@@ -131,8 +132,13 @@ int DocumentTabs::newTab(bool initialForm)
         const ui::CompletionSetup setup{m_ctx.folders.data(), m_ctx.ini, m_ctx.lang, m_ctx.tagMaster,
                                         m_ctx.corrections};
         auto *completion = new ui::CompletionController(editor, setup);
-        connect(completion, &ui::CompletionController::listFileMissing, this,
-                [this](const QString &path) { report(text(txt::FileNotFound) + QLatin1Char('\n') + path); });
+        // A missing list file is said once per run, not at every keystroke that would open it.
+        connect(completion, &ui::CompletionController::listFileMissing, this, [this](const QString &path) {
+            if (!m_reportedMissing.contains(path)) {
+                m_reportedMissing.insert(path);
+                report(text(txt::FileNotFound) + QLatin1Char('\n') + QDir::toNativeSeparators(path));
+            }
+        });
     }
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,

@@ -11,6 +11,7 @@
 #include "ui/editorview.h"
 #include "ui/filechooser.h"
 
+#include <QSet>
 #include <QTabWidget>
 
 namespace qm::app {
@@ -119,6 +120,7 @@ private:
     ui::EditorView::SelectionMode m_selectionMode = ui::EditorView::SelectionMode::Normal;
     int m_menuTab = -1;
     ui::FileChooser m_chooseFiles = ui::chooseWithDialog;
+    QSet<QString> m_reportedMissing; // completion list files already reported missing
 };
 
 } // namespace qm::documents
