@@ -76,15 +76,15 @@ QString formatOne(const Conversion &c, const MessageArg &a)
         const char32_t ch = char32_t(a.integer);
         return padded(QString::fromUcs4(&ch, 1), c);
     }
-    QString spec = QLatin1Char('%') + c.flags;
+    QString directive = QLatin1Char('%') + c.flags;
     if (c.width >= 0)
-        spec += QString::number(c.width);
+        directive += QString::number(c.width);
     if (c.precision >= 0)
-        spec += QLatin1Char('.') + QString::number(c.precision);
+        directive += QLatin1Char('.') + QString::number(c.precision);
     if (c.kind == ArgKind::Real)
-        return QString::asprintf((spec + QLatin1Char(c.letter)).toLatin1().constData(), a.real);
-    spec += QLatin1String("ll") + QLatin1Char(c.letter);
-    const QByteArray s = spec.toLatin1();
+        return QString::asprintf((directive + QLatin1Char(c.letter)).toLatin1().constData(), a.real);
+    directive += QLatin1String("ll") + QLatin1Char(c.letter);
+    const QByteArray s = directive.toLatin1();
     if (c.letter == 'd' || c.letter == 'i')
         return QString::asprintf(s.constData(), static_cast<long long>(a.integer));
     return QString::asprintf(s.constData(), static_cast<unsigned long long>(a.integer));
