@@ -15,22 +15,6 @@ namespace qm::authoring {
 
 namespace {
 
-QLabel *named(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QComboBox *list(QWidget *parent, const char *name, const QStringList &items, bool editable = false)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->setEditable(editable);
-    c->addItems(items);
-    return c;
-}
-
 } // namespace
 
 // ---- Image --------------------------------------------------------------------------------------
@@ -46,20 +30,20 @@ ImageDialog::ImageDialog(const TagDialogContext &ctx, QWidget *parent) : TagDial
     m_border = digitEdit("Edit7");
     m_vspace = digitEdit("Edit4");
     m_hspace = digitEdit("Edit5");
-    m_align = list(this, "ComboBox3",
+    m_align = namedList(this, "ComboBox3",
                    {QString(), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center"),
                     QStringLiteral("bottom"), QStringLiteral("top"), QStringLiteral("middle"),
                     QStringLiteral("texttop"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
                     QStringLiteral("absbottom")});
-    m_pathLabel = named(this, "Label1", QStringLiteral("Путь"));
-    m_heightLabel = named(this, "Label2", QStringLiteral("Высота"));
-    m_widthLabel = named(this, "Label3", QStringLiteral("Ширина"));
-    m_vspaceLabel = named(this, "Label4", QStringLiteral("Верт. отступ"));
-    m_hspaceLabel = named(this, "Label5", QStringLiteral("Гориз. отступ"));
-    m_alignLabel = named(this, "Label6", QStringLiteral("Выравнивание"));
-    m_nameLabel = named(this, "Label7", QStringLiteral("Имя"));
-    m_borderLabel = named(this, "Label8", QStringLiteral("Границы"));
-    m_altLabel = named(this, "Label9", QStringLiteral("Альтер. текст"));
+    m_pathLabel = namedLabel(this, "Label1", QStringLiteral("Путь"));
+    m_heightLabel = namedLabel(this, "Label2", QStringLiteral("Высота"));
+    m_widthLabel = namedLabel(this, "Label3", QStringLiteral("Ширина"));
+    m_vspaceLabel = namedLabel(this, "Label4", QStringLiteral("Верт. отступ"));
+    m_hspaceLabel = namedLabel(this, "Label5", QStringLiteral("Гориз. отступ"));
+    m_alignLabel = namedLabel(this, "Label6", QStringLiteral("Выравнивание"));
+    m_nameLabel = namedLabel(this, "Label7", QStringLiteral("Имя"));
+    m_borderLabel = namedLabel(this, "Label8", QStringLiteral("Границы"));
+    m_altLabel = namedLabel(this, "Label9", QStringLiteral("Альтер. текст"));
     m_sizes = new QGroupBox(QStringLiteral("Размеры"), this);
     m_sizes->setObjectName(QStringLiteral("GroupBox1"));
 
@@ -142,17 +126,17 @@ LinkDialog::LinkDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     setWindowTitle(QStringLiteral("Ссылка"));
     m_text = textEdit("Edit3");
     m_name = textEdit("Edit2");
-    m_protocol = list(this, "ComboBox1",
+    m_protocol = namedList(this, "ComboBox1",
                       {QString(), QStringLiteral("http://"), QStringLiteral("https://"), QStringLiteral("ftp://"),
                        QStringLiteral("mailto:"), QStringLiteral("news:"), QStringLiteral("file://")});
-    m_target = list(this, "ComboBox2",
+    m_target = namedList(this, "ComboBox2",
                     {QString(), QStringLiteral("_self"), QStringLiteral("_parent"), QStringLiteral("_top"),
                      QStringLiteral("_blank")},
                     true);
     m_address = new FileField(m_ctx, false, "FileNameFrame1", this);
-    m_textLabel = named(this, "Label5", QStringLiteral("Текст"));
-    m_addressLabel = named(this, "Label1", QStringLiteral("Адрес"));
-    m_nameLabel = named(this, "Label2", QStringLiteral("Имя"));
+    m_textLabel = namedLabel(this, "Label5", QStringLiteral("Текст"));
+    m_addressLabel = namedLabel(this, "Label1", QStringLiteral("Адрес"));
+    m_nameLabel = namedLabel(this, "Label2", QStringLiteral("Имя"));
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_textLabel, 0, 0);

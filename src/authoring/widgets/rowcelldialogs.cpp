@@ -23,21 +23,6 @@ QLabel *named(QLabel *l, const char *name)
     return l;
 }
 
-QComboBox *list(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
-
-QGroupBox *group(QWidget *parent, const char *name, const QString &title)
-{
-    auto *g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
 } // namespace
 
 // ---- Row ----------------------------------------------------------------------------------------
@@ -49,9 +34,9 @@ RowDialog::RowDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog(c
     m_borderColor = new ColorField(*m_ctx.colors, "ColorFrame2", this);
     m_borderDark = new ColorField(*m_ctx.colors, "ColorFrame3", this);
     m_borderLight = new ColorField(*m_ctx.colors, "ColorFrame4", this);
-    m_align = list(this, "ComboBox1", {QString(), QStringLiteral("center"), QStringLiteral("justify"),
+    m_align = namedList(this, "ComboBox1", {QString(), QStringLiteral("center"), QStringLiteral("justify"),
                                        QStringLiteral("left"), QStringLiteral("right")});
-    m_valign = list(this, "ComboBox2", {QString(), QStringLiteral("baseline"), QStringLiteral("bottom"),
+    m_valign = namedList(this, "ComboBox2", {QString(), QStringLiteral("baseline"), QStringLiteral("bottom"),
                                         QStringLiteral("middle"), QStringLiteral("top")});
     m_cells = digitEdit("Edit1");
     m_cells->installEventFilter(this);
@@ -63,9 +48,9 @@ RowDialog::RowDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog(c
     m_cellsLabel = named(new QLabel(QStringLiteral("Количество ячеек"), this), "Label3");
     m_alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
     m_valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
-    m_alignGroup = group(this, "GroupBox1", QStringLiteral("Выравнивание"));
-    m_bordersGroup = group(this, "GroupBox2", QStringLiteral("Границы"));
-    m_cellsGroup = group(this, "GroupBox3", QStringLiteral("Ячейки"));
+    m_alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
+    m_bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
+    m_cellsGroup = namedGroup(this, "GroupBox3", QStringLiteral("Ячейки"));
 
     auto *fill = new QGridLayout;
     fill->addWidget(m_fillLabel, 0, 0, 1, 2);
@@ -166,9 +151,9 @@ CellDialog::CellDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     m_borderColor = new ColorField(*m_ctx.colors, "ColorFrame1", this);
     m_borderDark = new ColorField(*m_ctx.colors, "ColorFrame2", this);
     m_borderLight = new ColorField(*m_ctx.colors, "ColorFrame3", this);
-    m_align = list(this, "ComboBox1", {QString(), QStringLiteral("left"), QStringLiteral("center"),
+    m_align = namedList(this, "ComboBox1", {QString(), QStringLiteral("left"), QStringLiteral("center"),
                                        QStringLiteral("right"), QStringLiteral("justify")});
-    m_valign = list(this, "ComboBox2", {QString(), QStringLiteral("top"), QStringLiteral("middle"),
+    m_valign = namedList(this, "ComboBox2", {QString(), QStringLiteral("top"), QStringLiteral("middle"),
                                         QStringLiteral("bottom"), QStringLiteral("baseline")});
     m_widthLabel = named(new QLabel(QStringLiteral("Ширина"), this), "Label33");
     m_heightLabel = named(new QLabel(QStringLiteral("Высота"), this), "Label34");
@@ -182,9 +167,9 @@ CellDialog::CellDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     m_lightLabel = named(new QLabel(QStringLiteral("Цвет светлой части границы"), this), "Label12");
     m_alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
     m_valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
-    m_attributes = group(this, "GroupBox11", QStringLiteral("Атрибуты"));
-    m_alignGroup = group(this, "GroupBox1", QStringLiteral("Выравнивание"));
-    m_bordersGroup = group(this, "GroupBox2", QStringLiteral("Границы"));
+    m_attributes = namedGroup(this, "GroupBox11", QStringLiteral("Атрибуты"));
+    m_alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
+    m_bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
 
     auto *attrs = new QGridLayout(m_attributes);
     attrs->addWidget(m_header, 0, 0, 1, 2);

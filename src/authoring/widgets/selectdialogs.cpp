@@ -20,13 +20,6 @@ namespace qm::authoring {
 
 namespace {
 
-QLabel *named(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
 // The longest clipboard text the encoder takes on opening.
 constexpr qsizetype kMaxClipboardText = 300;
 
@@ -52,9 +45,9 @@ SelectDialog::SelectDialog(const TagDialogContext &ctx, QWidget *parent) : TagDi
     m_properties->setObjectName(QStringLiteral("GroupBox4"));
     m_elements = new QGroupBox(QStringLiteral("Элементы"), this);
     m_elements->setObjectName(QStringLiteral("GroupBox1"));
-    m_nameLabel = named(this, "Label14", QStringLiteral("Name"));
-    m_sizeLabel = named(this, "Label1", QStringLiteral("Размер"));
-    m_itemLabel = named(this, "Label13", QStringLiteral("Элемент"));
+    m_nameLabel = namedLabel(this, "Label14", QStringLiteral("Name"));
+    m_sizeLabel = namedLabel(this, "Label1", QStringLiteral("Размер"));
+    m_itemLabel = namedLabel(this, "Label13", QStringLiteral("Элемент"));
 
     auto *props = new QGridLayout(m_properties);
     props->addWidget(m_nameLabel, 0, 0);
@@ -154,14 +147,14 @@ UrlEncoderDialog::UrlEncoderDialog(const TagDialogContext &ctx, QWidget *parent)
     m_result->setObjectName(QStringLiteral("Memo2"));
     m_decode = makeButton(QStringLiteral("Декодировать"), "Button1");
     m_encode = makeButton(QStringLiteral("Кодировать"), "Button2");
-    m_resultLabel = named(this, "Label2", QStringLiteral("Результат"));
+    m_resultLabel = namedLabel(this, "Label2", QStringLiteral("Результат"));
 
     auto *buttons = new QHBoxLayout;
     buttons->addWidget(m_decode);
     buttons->addWidget(m_encode);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(named(this, "Label1", QStringLiteral("URL")));
+    layout->addWidget(namedLabel(this, "Label1", QStringLiteral("URL")));
     layout->addWidget(m_input);
     layout->addLayout(buttons);
     layout->addWidget(m_resultLabel);

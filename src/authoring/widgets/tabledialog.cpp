@@ -19,28 +19,6 @@ namespace qm::authoring {
 
 namespace {
 
-QComboBox *fixedList(QWidget *parent, const char *name, const QStringList &items)
-{
-    auto *c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    c->addItems(items);
-    return c;
-}
-
-QLabel *label(QWidget *parent, const char *name, const QString &text)
-{
-    auto *l = new QLabel(text, parent);
-    l->setObjectName(QLatin1String(name));
-    return l;
-}
-
-QGroupBox *group(QWidget *parent, const char *name, const QString &title)
-{
-    auto *g = new QGroupBox(title, parent);
-    g->setObjectName(QLatin1String(name));
-    return g;
-}
-
 } // namespace
 
 TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
@@ -49,17 +27,17 @@ TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("Вставить новую таблицу"));
     const QStringList units = {QString(), QStringLiteral("px"), QStringLiteral("%")};
 
-    m_sizes = group(this, "GroupBox1", QStringLiteral("Размеры"));
+    m_sizes = namedGroup(this, "GroupBox1", QStringLiteral("Размеры"));
     m_rows = digitEdit("Edit1");
     m_columns = digitEdit("Edit2");
     m_height = digitEdit("Edit3");
     m_width = digitEdit("Edit4");
-    m_heightUnit = fixedList(this, "ComboBox1", units);
-    m_widthUnit = fixedList(this, "ComboBox2", units);
-    m_rowsLabel = label(this, "Label1", QStringLiteral("Строк"));
-    m_columnsLabel = label(this, "Label2", QStringLiteral("Столбцов"));
-    m_heightLabel = label(this, "Label3", QStringLiteral("Высота"));
-    m_widthLabel = label(this, "Label4", QStringLiteral("Ширина"));
+    m_heightUnit = namedList(this, "ComboBox1", units);
+    m_widthUnit = namedList(this, "ComboBox2", units);
+    m_rowsLabel = namedLabel(this, "Label1", QStringLiteral("Строк"));
+    m_columnsLabel = namedLabel(this, "Label2", QStringLiteral("Столбцов"));
+    m_heightLabel = namedLabel(this, "Label3", QStringLiteral("Высота"));
+    m_widthLabel = namedLabel(this, "Label4", QStringLiteral("Ширина"));
     auto *sizes = new QGridLayout(m_sizes);
     sizes->addWidget(m_rowsLabel, 0, 0);
     sizes->addWidget(m_rows, 0, 1);
@@ -72,21 +50,21 @@ TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
     sizes->addWidget(m_width, 3, 1);
     sizes->addWidget(m_widthUnit, 3, 2);
 
-    m_properties = group(this, "GroupBox2", QStringLiteral("Свойства"));
+    m_properties = namedGroup(this, "GroupBox2", QStringLiteral("Свойства"));
     m_border = digitEdit("Edit5");
     m_padding = digitEdit("Edit6");
     m_spacing = digitEdit("Edit7");
     m_caption = textEdit("Edit8");
-    m_align = fixedList(this, "ComboBox4",
+    m_align = namedList(this, "ComboBox4",
                         {QString(), QStringLiteral("left"), QStringLiteral("right"), QStringLiteral("center")});
-    m_captionAlign = fixedList(this, "ComboBox3",
+    m_captionAlign = namedList(this, "ComboBox3",
                                {QString(), QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("right"),
                                 QStringLiteral("top")});
-    m_borderLabel = label(this, "Label5", QStringLiteral("Толщина (px)"));
-    m_paddingLabel = label(this, "Label6", QStringLiteral("Отступ от ячейки (px)"));
-    m_spacingLabel = label(this, "Label7", QStringLiteral("Пропуск между ячейками (px)"));
-    m_alignLabel = label(this, "Label10", QStringLiteral("Выравнивание"));
-    m_captionLabel = label(this, "Label9", QStringLiteral("Заголовок"));
+    m_borderLabel = namedLabel(this, "Label5", QStringLiteral("Толщина (px)"));
+    m_paddingLabel = namedLabel(this, "Label6", QStringLiteral("Отступ от ячейки (px)"));
+    m_spacingLabel = namedLabel(this, "Label7", QStringLiteral("Пропуск между ячейками (px)"));
+    m_alignLabel = namedLabel(this, "Label10", QStringLiteral("Выравнивание"));
+    m_captionLabel = namedLabel(this, "Label9", QStringLiteral("Заголовок"));
     auto *props = new QGridLayout(m_properties);
     props->addWidget(m_borderLabel, 0, 0);
     props->addWidget(m_border, 0, 1);
@@ -100,24 +78,24 @@ TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
     props->addWidget(m_caption, 4, 1);
     props->addWidget(m_captionAlign, 4, 2);
 
-    m_fill = group(this, "GroupBox4", QStringLiteral("Заливка"));
+    m_fill = namedGroup(this, "GroupBox4", QStringLiteral("Заливка"));
     m_bgColor = new ColorField(*m_ctx.colors, "ColorFrame4", this);
     m_background = new FileField(m_ctx, true, "FileNameFrame1", this);
-    m_fillColorLabel = label(this, "RadioButton5", QStringLiteral("Цвет"));
-    m_pictureLabel = label(this, "RadioButton6", QStringLiteral("Картинка"));
+    m_fillColorLabel = namedLabel(this, "RadioButton5", QStringLiteral("Цвет"));
+    m_pictureLabel = namedLabel(this, "RadioButton6", QStringLiteral("Картинка"));
     auto *fill = new QGridLayout(m_fill);
     fill->addWidget(m_fillColorLabel, 0, 0);
     fill->addWidget(m_bgColor, 0, 1);
     fill->addWidget(m_pictureLabel, 1, 0);
     fill->addWidget(m_background, 1, 1);
 
-    m_borders = group(this, "GroupBox5", QStringLiteral("Границы"));
+    m_borders = namedGroup(this, "GroupBox5", QStringLiteral("Границы"));
     m_borderColor = new ColorField(*m_ctx.colors, "ColorFrame1", this);
     m_borderDark = new ColorField(*m_ctx.colors, "ColorFrame2", this);
     m_borderLight = new ColorField(*m_ctx.colors, "ColorFrame3", this);
-    m_borderColorLabel = label(this, "Label8", QStringLiteral("Цвет"));
-    m_darkLabel = label(this, "Label11", QStringLiteral("Цвет затемнённой части границы"));
-    m_lightLabel = label(this, "Label12", QStringLiteral("Цвет светлой части границы"));
+    m_borderColorLabel = namedLabel(this, "Label8", QStringLiteral("Цвет"));
+    m_darkLabel = namedLabel(this, "Label11", QStringLiteral("Цвет затемнённой части границы"));
+    m_lightLabel = namedLabel(this, "Label12", QStringLiteral("Цвет светлой части границы"));
     auto *borders = new QGridLayout(m_borders);
     borders->addWidget(m_borderColorLabel, 0, 0);
     borders->addWidget(m_borderColor, 0, 1);

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -127,6 +128,29 @@ void setWindowCaption(QWidget *w, const prefs::LanguageTable &lang, int text)
 {
     if (const auto t = lang.find(text))
         w->setWindowTitle(*t);
+}
+
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text)
+{
+    auto *l = new QLabel(text, parent);
+    l->setObjectName(QLatin1String(name));
+    return l;
+}
+
+QComboBox *namedList(QWidget *parent, const char *name, const QStringList &items, bool editable)
+{
+    auto *c = new QComboBox(parent);
+    c->setObjectName(QLatin1String(name));
+    c->setEditable(editable);
+    c->addItems(items);
+    return c;
+}
+
+QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title)
+{
+    auto *g = new QGroupBox(title, parent);
+    g->setObjectName(QLatin1String(name));
+    return g;
 }
 
 TagDialog::TagDialog(const TagDialogContext &ctx, const char *className, QWidget *parent)

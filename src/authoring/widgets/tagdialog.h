@@ -16,6 +16,7 @@
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
+class QComboBox;
 class QLineEdit;
 class QHBoxLayout;
 
@@ -59,6 +60,11 @@ QString currentSelection(const BufferAccess &withBuffer);
 
 // The relative-path question window; returns the value to store in "CalcRelativePath".
 int askRelativePathQuestion(QWidget *parent, const prefs::LanguageTable &lang);
+
+// Controls named like the window's components, so captions and tests find them by name.
+QLabel *namedLabel(QWidget *parent, const char *name, const QString &text);
+QComboBox *namedList(QWidget *parent, const char *name, const QStringList &items, bool editable = false);
+QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title);
 
 // Discards every typed character but the digits and Backspace (keys without text pass).
 void installDigitFilter(QLineEdit *edit);
