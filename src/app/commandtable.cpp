@@ -24,7 +24,6 @@ namespace {
 
 // Free-standing pop-up menus (parents that are neither a menu item nor one of the header's roots).
 constexpr const char *kFileTypeMenu = "Filetype";        // file types, radio group 3
-constexpr const char *kPreviewModeMenu = "PreviewMenu";  // normal view / view under server, radio group 4
 constexpr const char *kLogMenu = "TidyPopup";            // context menu of the check log
 constexpr const char *kHeadingsMenu = "HeadingsMenu";    // drop-down of the headings button ("headings")
 constexpr const char *kBreakMenu = "BreakMenu";          // drop-down of the line-break button (ToolButton71)

@@ -20,6 +20,7 @@ inline constexpr const char *kMenuBar = "MainMenu1";     // the main menu bar
 inline constexpr const char *kEditorMenu = "PopupMenu1"; // the editor's context menu
 inline constexpr const char *kTrayMenu = "TrayMenu";     // the tray icon's menu
 inline constexpr const char *kTabMenu = "TabMenu";       // the context menu of the document tabs
+inline constexpr const char *kPreviewModeMenu = "PreviewMenu"; // normal view / view under server (radio group 4)
 
 struct MenuItemDef {
     const char *name;       // component name ("Save1"); never changes once shipped: shortcuts.ini stores it

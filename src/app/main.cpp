@@ -16,6 +16,7 @@
 #include <QStandardPaths>
 #include <QTimer>
 #include <cstdio>
+#include <unistd.h>
 #include <exception>
 
 namespace {
@@ -53,7 +54,11 @@ int main(int argc, char *argv[])
 {
     QElapsedTimer sinceStart;
     sinceStart.start();
+    // The browser engine is loaded from a module on first preview; it shares GL contexts only when
+    // told before the application exists. Its sandbox cannot run as root, so root runs it without.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    if (::geteuid() == 0 && !qEnvironmentVariableIsSet("QTWEBENGINE_DISABLE_SANDBOX"))
+        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     if (!haveDisplay()) {
         std::fprintf(stderr, "quillmere: no display found (DISPLAY and WAYLAND_DISPLAY are not set).\n"
                              "Start it from a desktop session, or set QT_QPA_PLATFORM=offscreen for a headless run.\n");

@@ -67,6 +67,13 @@ inline constexpr SwitchKey UpperCaseTags{"general", "UpperCaseTags", false};
 // The remembered answer of the relative-path question: bit 0 the answer was Yes, bit 1 do not ask.
 inline constexpr IntKey CalcRelativePath{"common", "CalcRelativePath", 0};
 
+// Preview: external browsers 1-5 (program paths), the local web server's root folder and the
+// address under which it publishes that folder.
+inline constexpr StringKey Browsers[5] = {{"run", "1", ""}, {"run", "2", ""}, {"run", "3", ""},
+                                          {"run", "4", ""}, {"run", "5", ""}};
+inline constexpr StringKey ServerRoot{"run", "6", ""};
+inline constexpr StringKey ServerAddress{"run", "7", ""};
+
 inline constexpr const char *History = "History";
 inline constexpr IntKey HistoryCount{"histcount", "count", 0};
 } // namespace keys

@@ -525,15 +525,21 @@ SaveResult saveDocument(const QString &path, const QByteArray &utf8, const TextF
     return {};
 }
 
+QString previewCopyName(const QString &documentPath, const QString &tabCaption, const QString &extension)
+{
+    if (!documentPath.isEmpty())
+        return QLatin1Char('~') + documentPath.mid(documentPath.lastIndexOf(QLatin1Char('/')) + 1);
+    // Only the caption's last character is used, so NoName12 shares its copy with NoName2.
+    return QStringLiteral("~NoName") + tabCaption.right(1) + QLatin1Char('.') + extension;
+}
+
 PreviewCopy previewCopyPath(const app::AppFolders &folders, const QString &documentPath,
                             const QString &tabCaption, const QString &extension)
 {
-    if (!documentPath.isEmpty()) {
-        const qsizetype slash = documentPath.lastIndexOf(QLatin1Char('/'));
-        return {documentPath.left(slash + 1) + QLatin1Char('~') + documentPath.mid(slash + 1), true};
-    }
-    // Only the caption's last character is used, so NoName12 shares its copy with NoName2.
-    return {folders.temp() + QStringLiteral("~NoName") + tabCaption.right(1) + QLatin1Char('.') + extension, false};
+    const QString name = previewCopyName(documentPath, tabCaption, extension);
+    if (!documentPath.isEmpty())
+        return {documentPath.left(documentPath.lastIndexOf(QLatin1Char('/')) + 1) + name, true};
+    return {folders.temp() + name, false};
 }
 
 } // namespace qm::documents

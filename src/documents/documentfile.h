@@ -160,8 +160,12 @@ struct PreviewCopy {
     bool listAsTemporary = false;
 };
 
-// A saved document's copy is "~" + its file name in its own folder. An unsaved document's copy is
-// the temporary folder + "~NoName" + the last character of the tab caption + "." + the extension.
+// The preview copy's file name: "~" + the file name of a saved document; "~NoName" + the last
+// character of the tab caption + "." + the extension for an unsaved one.
+QString previewCopyName(const QString &documentPath, const QString &tabCaption, const QString &extension);
+
+// A saved document's copy is previewCopyName in its own folder, an unsaved document's copy is it in
+// the temporary folder.
 PreviewCopy previewCopyPath(const app::AppFolders &folders, const QString &documentPath,
                             const QString &tabCaption, const QString &extension);
 

@@ -28,7 +28,13 @@ inline constexpr int ReferenceEvents = 197;                 // HTML reference: e
 inline constexpr int FindAction = 202;                      // search window: action button in find mode
 inline constexpr int PrinterSetupFailed = 215;              // printer setup dialog could not be opened
 inline constexpr int MacroRenameFailed = 222;               // macro manager: renaming the file failed
-inline constexpr int BrowserPreviewPage = 227;              // preferences: tree node of the browser page
+inline constexpr int WizardForward = 455;                   // "Вперёд"; also the browser's forward button
+inline constexpr int Refresh = 531;                         // "Обновить"
+inline constexpr int BrowserStop = 979;                     // the browser's stop button
+inline constexpr int BrowserModuleMissing = 980;            // the browser engine's module could not be loaded: %1
+inline constexpr int BrowserPreviewPage = 227;
+inline constexpr int BrowserLabel = 237;                    // preferences: "Браузер 1"; 238-241 are browsers 2-5
+inline constexpr int ServerRootLabel = 246;                 // preferences: label of the localhost root folder              // preferences: tree node of the browser page
 inline constexpr int Bookmark = 250;                        // bookmark menu items: text + " " + digit
 inline constexpr int AllReplaced = 277;                     // replace all finished with at least one match
 inline constexpr int SampleText = 293;                      // text and marquee dialogs: default text
@@ -84,7 +90,7 @@ inline constexpr int ListStyleSquare = 447;                 // text dialog bulle
 inline constexpr int ListStyleDisc = 448;                   // text dialog bullet style: disc
 inline constexpr int ListStyleCircle = 449;                 // text dialog bullet style: circle
 inline constexpr int NewExtensionPrompt = 451;              // file associations: prompt for a new extension
-inline constexpr int WizardBack = 456;                      // head wizard back button: "<< " + text
+inline constexpr int WizardBack = 456;                      // head wizard back button: "<< " + text; browser back
 inline constexpr int TidyWarning = 514;                     // check log: warning row caption
 inline constexpr int TidyError = 515;                       // check log: error row caption
 inline constexpr int TidyDocumentHasErrors = 516;           // the checked document has errors
@@ -142,6 +148,8 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,
     SiteFolderChooserTitle, ReplaceColourButton, ReferenceAttributes, ReferenceEvents, FindAction,
     PrinterSetupFailed, MacroRenameFailed, BrowserPreviewPage, Bookmark, AllReplaced, SampleText,
+    BrowserLabel, BrowserLabel + 4, ServerRootLabel, WizardForward, Refresh, BrowserStop,
+    BrowserModuleMissing,
     MacroRecording, TipTitle, ShortcutClash, DropManyFilesPrompt, TipPrevious, TipNext,
     TipsAtStartup, ZoomWholePage, ZoomPageWidth, MacroNameEmpty, MacroNameTooLong, PauseRecording,
     ResumeRecording, AlreadyInEncoding, FtpServerMissing, FtpDeleting, FtpConnectFailed,

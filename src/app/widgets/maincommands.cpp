@@ -5,10 +5,11 @@
 #include "check/widgets/checkcontroller.h"
 #include "documents/recentfiles.h"
 #include "documents/widgets/documenttabs.h"
+#include "preview/widgets/previewcontroller.h"
 #include "ui/editorview.h"
 
 #include <QAction>
-#include <QToolButton>
+#include <QMenu>
 #include <QToolButton>
 
 namespace qm::app {
@@ -80,6 +81,7 @@ void MainForm::registerHandlers()
     registerViewSwitchHandlers();
     registerDocumentHandlers();
     registerTagHandlers();
+    registerPreviewHandlers();
     registerMenuOpening();
 }
 
@@ -117,6 +119,23 @@ void MainForm::registerDocumentHandlers()
     }
     c.setHandler(QStringLiteral("unknown1"), [d] { d->setFileTypeByNumber(0); });
     connect(d, &documents::DocumentTabs::currentChanged, this, [this] { updateStatus(); });
+}
+
+void MainForm::registerPreviewHandlers()
+{
+    CommandSet &c = *m_commands;
+    preview::PreviewController *p = m_preview;
+    c.setHandler(QStringLiteral("SpeedButton6"), [p] { p->toggleFastPreview(); });
+    c.setHandler(QStringLiteral("SpeedButton8"), [p] { p->refreshFastPreview(); });
+    c.setHandler(QStringLiteral("N77"), [p] { p->setMode(preview::PreviewMode::Normal); });
+    c.setHandler(QStringLiteral("N78"), [p] { p->setMode(preview::PreviewMode::Server); });
+    for (const char *n : {"Run2", "Run3"})
+        c.setHandler(QString::fromLatin1(n), [p] { p->openInDefaultBrowser(); });
+    for (int n = 1; n <= 5; ++n)
+        c.setHandler(QStringLiteral("ff%1").arg(n), [p, n] { p->openInBrowser(n); });
+    c.setHandler(QStringLiteral("Ghjcvjnhgjl1"), [p] { p->openUnderServer(); });
+    if (QMenu *run = c.menu(QStringLiteral("Run1")))
+        connect(run, &QMenu::aboutToShow, p, &preview::PreviewController::updatePreviewMenu);
 }
 
 } // namespace qm::app

@@ -6,6 +6,7 @@
 #include "app/widgets/commandset.h"
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
+#include "preview/widgets/previewcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
@@ -129,6 +130,18 @@ void MainForm::buildWidgets()
     m_commands = new CommandSet(this);
     m_commands->build(menuBar(), m_toolBar, m_toolPanel, m_tagPages);
     connect(m_commands, &CommandSet::commandFailed, this, &MainForm::reportError);
+    preview::PreviewControls previewControls;
+    previewControls.fastToggle = m_commands->button(QStringLiteral("SpeedButton6"));
+    previewControls.fastRefresh = m_commands->button(QStringLiteral("SpeedButton8"));
+    previewControls.modeMenu = m_commands->menu(QString::fromLatin1(kPreviewModeMenu));
+    previewControls.normalMode = m_commands->action(QStringLiteral("N77"));
+    previewControls.serverMode = m_commands->action(QStringLiteral("N78"));
+    previewControls.defaultBrowser = m_commands->action(QStringLiteral("Run2"));
+    previewControls.editorPreview = m_commands->action(QStringLiteral("Run3"));
+    for (int n = 1; n <= 5; ++n)
+        previewControls.browsers[n - 1] = m_commands->action(QStringLiteral("ff%1").arg(n));
+    previewControls.underServer = m_commands->action(QStringLiteral("Ghjcvjnhgjl1"));
+    m_preview = new preview::PreviewController(this, m_docs, m_ctx.ini, m_ctx.lang, previewControls);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -202,6 +215,7 @@ void MainForm::loadLanguage()
                         .arg(QDir::toNativeSeparators(file), numbers.join(QStringLiteral(", "))));
     }
     m_check->applyLanguage();
+    m_preview->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     m_toolPanel->setToolTip(text(107));

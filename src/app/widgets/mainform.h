@@ -35,6 +35,9 @@ class DocumentTabs;
 namespace qm::check {
 class CheckController;
 }
+namespace qm::preview {
+class PreviewController;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -65,6 +68,7 @@ public:
 
     CommandSet &commands() const { return *m_commands; }
     documents::DocumentTabs &documents() const { return *m_docs; }
+    preview::PreviewController &preview() const { return *m_preview; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -97,6 +101,7 @@ private:
     void registerDocumentHandlers();
     void registerViewSwitchHandlers();
     void registerTagHandlers();
+    void registerPreviewHandlers();
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -128,6 +133,7 @@ private:
     QWidget *m_toolPanel = nullptr;    // Panel5
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
+    preview::PreviewController *m_preview = nullptr;
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

@@ -186,6 +186,10 @@ void MainForm::onFileTypeChanged(const documents::TypeChoice &choice)
         brackets->setVisible(typed);
     if (QToolButton *b = m_commands->button(QStringLiteral("SpeedButton9")))
         b->setVisible(typed);
+    if (QAction *smartTab = m_commands->action(QStringLiteral("SmartTab1")))
+        smartTab->setVisible(typed);
+    if (QToolButton *b = m_commands->button(QStringLiteral("SpeedButton7")))
+        b->setVisible(typed);
 }
 
 void MainForm::enableCommand(const char *name, bool on)
@@ -220,8 +224,6 @@ void MainForm::registerMenuOpening()
     onOpen("Edit1", editState);
     onOpen(kEditorMenu, [this, editState] {
         editState();
-        const QString type = m_docs->currentType();
-        enableCommand("Run3", type == QLatin1String("web") || type == QLatin1String("xml"));
         for (int d = 0; d < 10; ++d)
             if (QAction *a = m_commands->action(QStringLiteral("N113%1").arg(d)))
                 a->setChecked(currentEditor() && currentEditor()->hasBookmark(d));

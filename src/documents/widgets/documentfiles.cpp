@@ -253,13 +253,15 @@ void DocumentTabs::dropFiles(const QStringList &paths)
         openFiles(paths);
 }
 
-QString DocumentTabs::writePreviewCopy(int index)
+QString DocumentTabs::writePreviewCopy(int index, const QString &folder)
 {
     ui::EditorView *e = editorAt(index);
     if (!e)
         return {};
     const QString extension = index == currentIndex() ? m_currentExtension : m_vars.at(index).extension;
-    const PreviewCopy copy = previewCopyPath(m_ctx.folders, m_vars.at(index).path, baseCaption(index), extension);
+    PreviewCopy copy = previewCopyPath(m_ctx.folders, m_vars.at(index).path, baseCaption(index), extension);
+    if (!folder.isEmpty()) // a copy in the server's folder is always deleted at exit
+        copy = {folder + previewCopyName(m_vars.at(index).path, baseCaption(index), extension), true};
     if (copy.listAsTemporary)
         m_ctx.tempFiles->add(copy.path);
     else

@@ -52,6 +52,12 @@ ui::EditorView *DocumentTabs::editorAt(int index) const
     return sheet ? sheet->findChild<ui::EditorView *>(QStringLiteral("SEdit%1").arg(tabNumber(sheet))) : nullptr;
 }
 
+QTabWidget *DocumentTabs::innerPages(int index) const
+{
+    QWidget *sheet = widget(index);
+    return sheet ? sheet->findChild<QTabWidget *>(QStringLiteral("Sheat%1").arg(tabNumber(sheet))) : nullptr;
+}
+
 QString DocumentTabs::currentPath() const
 {
     return m_vars.current() >= 0 ? m_vars.currentDocument().path : QString();
@@ -106,6 +112,10 @@ int DocumentTabs::newTab(bool initialForm)
     previewPage->setObjectName(QStringLiteral("ShetP%1").arg(n));
     inner->addTab(editorPage, QString());
     inner->addTab(previewPage, QString());
+    connect(inner, &QTabWidget::currentChanged, this, [this, sheet, inner](int page) {
+        if (page > 0 && inner->widget(page)->objectName().startsWith(QLatin1String("ShetP")))
+            emit previewPageShown(indexOf(sheet));
+    });
     auto *editorLayout = new QVBoxLayout(editorPage);
     editorLayout->setContentsMargins(0, 0, 0, 0);
     auto *editor = new ui::EditorView(editorPage);
@@ -180,7 +190,7 @@ void DocumentTabs::tabSwitch()
         return;
     setUpdatesEnabled(false);
     m_vars.setCurrent(index);
-    if (auto *inner = widget(index)->findChild<QTabWidget *>()) {
+    if (QTabWidget *inner = innerPages(index)) {
         inner->setCurrentIndex(0);
         inner->setTabText(0, text(txt::EditorPage));
         inner->setTabText(1, text(txt::PreviewPage));
@@ -213,7 +223,7 @@ void DocumentTabs::switchToEdit()
 {
     if (currentIndex() < 0)
         return;
-    if (auto *inner = widget(currentIndex())->findChild<QTabWidget *>())
+    if (QTabWidget *inner = innerPages(currentIndex()))
         inner->setCurrentIndex(0);
     if (ui::EditorView *e = currentEditor())
         e->setFocus();

@@ -63,6 +63,9 @@ public:
     int menuTab() const { return m_menuTab; }
 
     ui::EditorView *currentEditor() const { return editorAt(currentIndex()); }
+    // A tab's inner page control ("Sheat" + n): the editor page first, then the preview page
+    // unless fast preview has taken its place.
+    QTabWidget *innerPages(int index) const;
     ui::EditorView *editorAt(int index) const;
     const REVars &vars() const { return m_vars; }
     QString currentPath() const;
@@ -81,8 +84,9 @@ public:
     void reload();
     void openHistoryEntry(int slot);
     void dropFiles(const QStringList &paths);
-    // Writes the preview copy of a tab's document and returns its path (empty on failure).
-    QString writePreviewCopy(int index);
+    // Writes the preview copy of a tab's document and returns its path (empty on failure, which has
+    // been reported). With a folder (ending in "/") the copy goes there instead.
+    QString writePreviewCopy(int index, const QString &folder = QString());
 
     // File types.
     void setFileTypeByNumber(int n);
@@ -99,6 +103,8 @@ signals:
     void fileTypeChanged(const qm::documents::TypeChoice &choice);
     // The user asked for the context menu of the current editor at a screen position.
     void editorMenuRequested(const QPoint &globalPos);
+    // The preview page of a tab became its active page.
+    void previewPageShown(int index);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

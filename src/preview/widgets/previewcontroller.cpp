@@ -1,0 +1,371 @@
+#include "preview/widgets/previewcontroller.h"
+
+#include "app/mainini.h"
+#include "app/settingskeys.h"
+#include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
+#include "prefs/widgets/browsersettingsdialog.h"
+#include "preview/widgets/browserctrl.h"
+#include "ui/browserview.h"
+#include "ui/editorview.h"
+#include "ui/messages.h"
+
+#include <QAction>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QMenu>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace qm::preview {
+
+namespace {
+constexpr char kSplitterName[] = "Splitter1";
+} // namespace
+
+PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTabs *tabs, app::MainIni *ini,
+                                     prefs::LanguageTable *lang, const PreviewControls &controls)
+    : QObject(mainWindow)
+    , m_window(mainWindow)
+    , m_tabs(tabs)
+    , m_ini(ini)
+    , m_lang(lang)
+    , m_controls(controls)
+    , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
+    , m_openSettings([this](const QString &labelName) {
+        prefs::BrowserSettingsDialog dialog(m_ini, *m_lang, m_window);
+        dialog.markLabel(labelName);
+        dialog.exec();
+    })
+{
+    connect(m_tabs, &documents::DocumentTabs::previewPageShown, this, &PreviewController::previewPageShown);
+    connect(m_tabs, &documents::DocumentTabs::fileTypeChanged, this,
+            [this](const documents::TypeChoice &choice) { setFastPreview(choice.type); });
+    if (m_controls.normalMode)
+        m_controls.normalMode->setChecked(true);
+    for (QToolButton *b : {m_controls.fastToggle, m_controls.fastRefresh})
+        if (b)
+            b->setVisible(false);
+    if (QToolButton *toggle = m_controls.fastToggle) {
+        // The toggle's context menu is the preview-mode menu.
+        toggle->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(toggle, &QWidget::customContextMenuRequested, this, [this, toggle](const QPoint &p) {
+            m_controls.modeMenu->popup(toggle->mapToGlobal(p));
+        });
+    }
+}
+
+QString PreviewController::text(int n) const
+{
+    return m_lang->text(n);
+}
+
+int PreviewController::tabNumber() const
+{
+    const QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    return inner ? inner->objectName().mid(5).toInt() : 0;
+}
+
+QWidget *PreviewController::previewPage() const
+{
+    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    return inner ? inner->findChild<QWidget *>(QStringLiteral("ShetP%1").arg(tabNumber())) : nullptr;
+}
+
+ui::BrowserView *PreviewController::currentBrowser() const
+{
+    QWidget *page = previewPage();
+    return page ? page->findChild<ui::BrowserView *>() : nullptr;
+}
+
+bool PreviewController::fastPreviewOn() const
+{
+    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    return inner && inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName));
+}
+
+ui::BrowserView *PreviewController::fastPreviewBrowser() const
+{
+    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    auto *split = inner ? inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName)) : nullptr;
+    return split ? split->findChild<ui::BrowserView *>() : nullptr;
+}
+
+void PreviewController::buildPreviewPage(QWidget *page, int n)
+{
+    auto *layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    if (ui::BrowserView *browser = makeBrowser(page)) {
+        browser->setObjectName(QStringLiteral("WebBrowser%1").arg(n));
+        layout->addWidget(browser, 1);
+    } else {
+        layout->addStretch(1);
+    }
+    auto *bar = new BrowserCtrl(m_controls.modeMenu, *m_lang, page);
+    bar->setObjectName(QStringLiteral("BrCtrl%1").arg(n));
+    layout->addWidget(bar);
+    // The buttons act on the browser of the current tab's preview page.
+    connect(bar, &BrowserCtrl::backClicked, this, [this] {
+        if (ui::BrowserView *b = currentBrowser())
+            b->back();
+    });
+    connect(bar, &BrowserCtrl::forwardClicked, this, [this] {
+        if (ui::BrowserView *b = currentBrowser())
+            b->forward();
+    });
+    connect(bar, &BrowserCtrl::refreshClicked, this, [this] {
+        if (ui::BrowserView *b = currentBrowser())
+            b->reload();
+    });
+    connect(bar, &BrowserCtrl::stopClicked, this, [this] {
+        if (ui::BrowserView *b = currentBrowser())
+            b->stop();
+    });
+    page->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(page, &QWidget::customContextMenuRequested, this,
+            [this, page](const QPoint &p) { m_controls.modeMenu->popup(page->mapToGlobal(p)); });
+}
+
+ui::BrowserView *PreviewController::makeBrowser(QWidget *parent)
+{
+    QString error;
+    ui::BrowserView *browser = ui::createBrowserView(parent, &error);
+    if (!browser && !m_moduleReported) {
+        m_moduleReported = true; // said once; the editor works on without a preview
+        ui::showError(m_window, prefs::formatMessage(text(txt::BrowserModuleMissing), error));
+    }
+    return browser;
+}
+
+void PreviewController::previewPageShown(int index)
+{
+    if (index != m_tabs->currentIndex())
+        return;
+    QWidget *page = previewPage();
+    if (!page)
+        return;
+    if (!page->findChild<BrowserCtrl *>())
+        buildPreviewPage(page, tabNumber()); // the browser engine starts with the first preview shown
+    load(currentBrowser());
+}
+
+QString PreviewController::writeLocalCopy()
+{
+    return m_tabs->writePreviewCopy(m_tabs->currentIndex());
+}
+
+QUrl PreviewController::serverAddress()
+{
+    const ServerPlace place = prepareServer(*m_ini);
+    if (place.problem != ServerPlace::Problem::None) {
+        const bool folder = place.problem == ServerPlace::Problem::FolderMissing;
+        const QString question =
+            prefs::formatMessage(text(folder ? txt::LocalhostFolderMissing : txt::LocalhostAddressMissing));
+        if (ui::askQuestion(m_window, question) == QMessageBox::Yes)
+            m_openSettings(folder ? QStringLiteral("LLocalhost") : QStringLiteral("LServer"));
+        return {};
+    }
+    const QString copy = m_tabs->writePreviewCopy(m_tabs->currentIndex(), place.folder);
+    if (copy.isEmpty())
+        return {};
+    return serverUrl(place.address, QFileInfo(copy).fileName());
+}
+
+void PreviewController::load(ui::BrowserView *browser)
+{
+    if (!browser)
+        return;
+    const QUrl url = m_mode == PreviewMode::Normal ? QUrl::fromLocalFile(writeLocalCopy()) : serverAddress();
+    if (!url.isEmpty())
+        loadInto(*browser, url, m_mode);
+}
+
+void PreviewController::setMode(PreviewMode mode)
+{
+    QAction *item = mode == PreviewMode::Normal ? m_controls.normalMode : m_controls.serverMode;
+    if (item)
+        item->setChecked(true); // choosing the selected mode again keeps it selected
+    if (mode == m_mode)
+        return;
+    m_mode = mode;
+    if (fastPreviewOn()) {
+        load(fastPreviewBrowser());
+    } else if (QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+               inner && inner->currentWidget() == previewPage()) {
+        load(currentBrowser());
+    }
+}
+
+void PreviewController::setFastPreview(const QString &type)
+{
+    if (m_tabs->currentIndex() < 0)
+        return;
+    const bool ok = offersPreviewPage(type);
+    if (!ok && fastPreviewOn())
+        fastPreviewOffAction();
+    const bool on = fastPreviewOn();
+    if (QToolButton *toggle = m_controls.fastToggle) {
+        toggle->setChecked(on);
+        toggle->setToolTip(text(on ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
+        toggle->setVisible(ok);
+    }
+    if (m_controls.fastRefresh)
+        m_controls.fastRefresh->setVisible(ok && on);
+    if (QWidget *page = previewPage()) {
+        QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+        inner->setTabVisible(inner->indexOf(page), ok);
+    }
+    enableForType(type);
+}
+
+void PreviewController::toggleFastPreview()
+{
+    if (!m_controls.fastToggle || m_tabs->currentIndex() < 0)
+        return;
+    const bool on = m_controls.fastToggle->isChecked();
+    if (on != fastPreviewOn()) {
+        if (on)
+            fastPreviewOnAction();
+        else
+            fastPreviewOffAction();
+    }
+    if (m_controls.fastRefresh)
+        m_controls.fastRefresh->setVisible(on);
+}
+
+void PreviewController::fastPreviewOnAction()
+{
+    const int n = tabNumber();
+    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    ui::EditorView *editor = m_tabs->currentEditor();
+    if (!inner || !editor)
+        return;
+    if (m_controls.fastToggle)
+        m_controls.fastToggle->setToolTip(text(txt::FastPreviewOnHint));
+    if (QWidget *page = previewPage()) {
+        inner->removeTab(inner->indexOf(page));
+        delete page;
+    }
+    // The pane takes the lower half of the editor page, below a splitter in the button-shadow colour.
+    QWidget *editorPage = inner->widget(0);
+    const int height = editorPage->height();
+    auto *split = new QSplitter(Qt::Vertical, editorPage);
+    split->setObjectName(QLatin1String(kSplitterName));
+    split->setStyleSheet(QStringLiteral("QSplitter::handle { background-color: palette(dark); }"));
+    split->setChildrenCollapsible(false);
+    delete editorPage->layout()->replaceWidget(editor, split);
+    split->addWidget(editor);
+    if (ui::BrowserView *pane = makeBrowser(split)) {
+        pane->setObjectName(QStringLiteral("FastPreview%1").arg(n));
+        split->addWidget(pane);
+    }
+    split->setSizes({height - height / 2, height / 2});
+    editor->setFocus();
+    refreshFastPreview();
+}
+
+void PreviewController::fastPreviewOffAction()
+{
+    const int n = tabNumber();
+    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    ui::EditorView *editor = m_tabs->currentEditor();
+    if (!inner || !editor)
+        return;
+    if (m_controls.fastToggle) {
+        m_controls.fastToggle->setChecked(false);
+        m_controls.fastToggle->setToolTip(text(txt::FastPreviewOffHint));
+    }
+    QWidget *editorPage = inner->widget(0);
+    if (auto *split = editorPage->findChild<QSplitter *>(QLatin1String(kSplitterName))) {
+        delete editorPage->layout()->replaceWidget(split, editor);
+        delete split; // and the pane with it
+        editor->show();
+    }
+    auto *page = new QWidget;
+    page->setObjectName(QStringLiteral("ShetP%1").arg(n));
+    inner->addTab(page, text(txt::PreviewPage));
+}
+
+void PreviewController::refreshFastPreview()
+{
+    if (m_controls.fastRefresh)
+        m_controls.fastRefresh->setDown(false);
+    load(fastPreviewBrowser());
+}
+
+void PreviewController::enableForType(const QString &type)
+{
+    const bool browsers = offersBrowsers(type);
+    for (QAction *a : {m_controls.defaultBrowser, m_controls.editorPreview})
+        if (a)
+            a->setEnabled(browsers);
+    for (QAction *a : m_controls.browsers)
+        if (a)
+            a->setEnabled(browsers);
+    if (m_controls.underServer)
+        m_controls.underServer->setEnabled(offersServer(type));
+}
+
+void PreviewController::updatePreviewMenu()
+{
+    for (int n = 1; n <= 5; ++n) {
+        const QString path = m_ini->read(app::keys::Browsers[n - 1]);
+        QAction *item = m_controls.browsers[n - 1];
+        if (item && !path.isEmpty()) {
+            item->setText(browserItemCaption(n, path));
+            item->setVisible(true); // stays visible until the program ends
+        }
+    }
+    enableForType(m_tabs->currentType());
+}
+
+void PreviewController::notForThisType()
+{
+    ui::showWarning(m_window, text(txt::NotForThisType) + QStringLiteral(" - ") + m_tabs->currentType());
+}
+
+void PreviewController::openInDefaultBrowser()
+{
+    const QString file = writeLocalCopy();
+    if (file.isEmpty())
+        return;
+    if (!offersBrowsers(m_tabs->currentType()))
+        notForThisType();
+    else if (!m_openUrl(QUrl::fromLocalFile(file)))
+        ui::showWarning(m_window, text(txt::BrowserNotFound));
+}
+
+void PreviewController::openInBrowser(int n)
+{
+    if (n < 1 || n > 5)
+        return;
+    const QString program = m_ini->read(app::keys::Browsers[n - 1]);
+    const QString file = writeLocalCopy();
+    if (file.isEmpty())
+        return;
+    if (!startBrowser(browserLaunch(program, file)))
+        ui::showWarning(m_window, text(txt::BrowserNotFound));
+}
+
+void PreviewController::openUnderServer()
+{
+    const QUrl url = serverAddress();
+    if (url.isEmpty())
+        return;
+    if (!offersServer(m_tabs->currentType()))
+        notForThisType();
+    else if (!m_openUrl(url))
+        ui::showWarning(m_window, text(txt::BrowserNotFound));
+}
+
+void PreviewController::applyLanguage()
+{
+    if (QToolButton *toggle = m_controls.fastToggle)
+        toggle->setToolTip(text(fastPreviewOn() ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
+}
+
+} // namespace qm::preview

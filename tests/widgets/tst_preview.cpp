@@ -1,0 +1,423 @@
+// The preview as a user meets it, with the real browser engine: the preview page and its lazy
+// start, fast preview, the preview modes, the browser menu and preview under a real PHP server.
+#include "app/appfolders.h"
+#include "app/mainini.h"
+#include "app/settingskeys.h"
+#include "app/tempfiles.h"
+#include "app/widgets/commandset.h"
+#include "app/widgets/mainform.h"
+#include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
+#include "preview/widgets/previewcontroller.h"
+#include "support/modalcloser.h"
+#include "support/testfolder.h"
+#include "ui/browserview.h"
+#include "ui/editorview.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QMenu>
+#include <QProcess>
+#include <QSplitter>
+#include <QStandardPaths>
+#include <QTabWidget>
+#include <QTcpServer>
+#include <QTcpSocket>
+#include <QTest>
+#include <QToolButton>
+#include <memory>
+
+using namespace qm;
+using qm::test::ModalCloser;
+using qm::test::TestFolder;
+namespace keys = qm::app::keys;
+
+namespace {
+
+constexpr int kLoadTimeout = 30000;
+
+struct Harness {
+    TestFolder dir;
+    app::MainIni ini{dir.folders().settingsFile()};
+    prefs::LanguageTable lang;
+    app::TempFileList tempFiles;
+    std::unique_ptr<app::MainForm> form;
+    QList<QUrl> opened; // what the desktop's default handler was asked to open
+
+    explicit Harness(const QString &file = QString())
+    {
+        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
+        form->formCreate(file);
+        form->show();
+        preview().setUrlOpener([this](const QUrl &url) {
+            opened << url;
+            return true;
+        });
+    }
+    preview::PreviewController &preview() const { return form->preview(); }
+    documents::DocumentTabs &docs() const { return form->documents(); }
+    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
+    QToolButton *button(const char *name) const { return form->commands().button(QString::fromLatin1(name)); }
+    QTabWidget *inner() const { return docs().innerPages(docs().currentIndex()); }
+    QString text(int n) const { return lang.text(n); }
+
+    void setText(const QByteArray &html) const { docs().currentEditor()->setDocumentBytes(html); }
+    // Turns the current tab to its preview page and returns the page's browser.
+    ui::BrowserView *showPreviewPage() const
+    {
+        QTabWidget *pages = inner();
+        for (int i = 0; i < pages->count(); ++i)
+            if (pages->widget(i)->objectName().startsWith(QLatin1String("ShetP")))
+                pages->setCurrentIndex(i);
+        return preview().currentBrowser();
+    }
+    void showEditorPage() const { inner()->setCurrentIndex(0); }
+};
+
+// A page's title once the browser shows it (the engine loads asynchronously).
+bool waitForTitle(ui::BrowserView *view, const QString &title)
+{
+    if (!view)
+        return false;
+    QElapsedTimer t;
+    t.start();
+    while (view->pageTitle() != title && t.elapsed() < kLoadTimeout)
+        QTest::qWait(20);
+    if (view->pageTitle() != title)
+        qWarning() << "title" << view->pageTitle() << "url" << view->currentUrl() << "expected" << title;
+    return view->pageTitle() == title;
+}
+
+QString bodyText(ui::BrowserView *view)
+{
+    QString out;
+    bool done = false;
+    view->runJavaScript(QStringLiteral("document.body ? document.body.innerText : ''"), [&](const QVariant &v) {
+        out = v.toString();
+        done = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < kLoadTimeout)
+        QTest::qWait(10);
+    return done ? out : QStringLiteral("<no answer from the page>");
+}
+
+bool engineLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libQt6WebEngineCore");
+}
+
+quint16 freePort()
+{
+    QTcpServer s;
+    s.listen(QHostAddress::LocalHost, 0);
+    return s.serverPort();
+}
+
+} // namespace
+
+class TestPreview : public QObject {
+    Q_OBJECT
+private slots:
+    void thePreviewPageStartsTheEngineAndShowsTheEditorsText();
+    void anUnsavedDocumentIsPreviewedFromTheTemporaryFolder();
+    void fastPreviewReplacesThePreviewPageAndFollowsTheFileType();
+    void choosingTheCurrentModeAgainChangesNothing();
+    void unusableServerSettingsAskAndShowNothing();
+    void aPhpPageUnderTheServerShowsItsOutput();
+    void theBrowserMenuFollowsTheSettingsAndTheType();
+    void theSmallBrowserShowsMarkupForDialogs();
+};
+
+void TestPreview::thePreviewPageStartsTheEngineAndShowsTheEditorsText()
+{
+    // A saved page in a folder whose name has spaces, quotes and Cyrillic letters.
+    TestFolder docs(false);
+    const QString path = docs.write(QStringLiteral("my site 'q' \"x\"/страница #1.html"),
+                                    "<html><head><title>Saved</title></head><body>on disk</body></html>");
+    Harness h(path);
+    QVERIFY2(!engineLoaded(), "starting the program must not load the browser engine");
+    QVERIFY(!h.preview().currentBrowser());
+
+    h.setText("<html><head><title>Первый</title></head><body><p>Текст правки</p></body></html>");
+    ui::BrowserView *view = h.showPreviewPage();
+    QVERIFY(view);
+    QVERIFY(engineLoaded());
+    QVERIFY(h.inner()->findChild<QWidget *>(QStringLiteral("BrCtrl1")));
+    QVERIFY(waitForTitle(view, QStringLiteral("Первый")));
+    QCOMPARE(bodyText(view), QStringLiteral("Текст правки"));
+    // The copy sits beside the document and goes at exit; the document itself is untouched.
+    const QString copy = QFileInfo(path).absolutePath() + QStringLiteral("/~страница #1.html");
+    QVERIFY(QFileInfo::exists(copy));
+    QVERIFY(h.tempFiles.paths().contains(copy));
+    QCOMPARE(docs.read(QStringLiteral("my site 'q' \"x\"/страница #1.html")),
+             QByteArray("<html><head><title>Saved</title></head><body>on disk</body></html>"));
+
+    // Turning to the page again shows the text as it is now (the copy is overwritten).
+    h.showEditorPage();
+    h.setText("<title>Второй</title>");
+    QCOMPARE(h.showPreviewPage(), view);
+    QVERIFY(waitForTitle(view, QStringLiteral("Второй")));
+    // A tab switch brings the editor page back.
+    h.docs().newTab();
+    h.docs().setCurrentIndex(0);
+    QCOMPARE(h.inner()->currentIndex(), 0);
+}
+
+void TestPreview::anUnsavedDocumentIsPreviewedFromTheTemporaryFolder()
+{
+    Harness h;
+    h.docs().setFileTypeByNumber(6); // web: a new document takes "htm"
+    h.setText("<title>Без имени</title>");
+    ui::BrowserView *view = h.showPreviewPage();
+    QVERIFY(waitForTitle(view, QStringLiteral("Без имени")));
+    const QString copy = h.dir.folders().temp() + QStringLiteral("~NoName1.") + h.docs().currentExtension();
+    QVERIFY2(QFileInfo::exists(copy), qPrintable(copy));
+    QCOMPARE(view->currentUrl(), QUrl::fromLocalFile(copy));
+}
+
+void TestPreview::fastPreviewReplacesThePreviewPageAndFollowsTheFileType()
+{
+    Harness h;
+    h.docs().setFileTypeByNumber(6);
+    h.setText("<title>Быстрый</title>");
+    QToolButton *toggle = h.button("SpeedButton6");
+    QToolButton *refresh = h.button("SpeedButton8");
+    QVERIFY(!toggle->isHidden());
+    QVERIFY(refresh->isHidden());
+    QCOMPARE(toggle->toolTip(), h.text(txt::FastPreviewOffHint));
+
+    toggle->click();
+    QVERIFY(h.preview().fastPreviewOn());
+    QVERIFY(!h.inner()->findChild<QWidget *>(QStringLiteral("ShetP1")));
+    QCOMPARE(h.inner()->count(), 1);
+    auto *split = h.inner()->widget(0)->findChild<QSplitter *>(QStringLiteral("Splitter1"));
+    QVERIFY(split);
+    QCOMPARE(split->widget(0), static_cast<QWidget *>(h.docs().currentEditor()));
+    QVERIFY(!refresh->isHidden());
+    QCOMPARE(toggle->toolTip(), h.text(txt::FastPreviewOnHint));
+    ui::BrowserView *pane = h.preview().fastPreviewBrowser();
+    QVERIFY(waitForTitle(pane, QStringLiteral("Быстрый")));
+
+    h.setText("<title>Обновлён</title>");
+    refresh->click();
+    QVERIFY(waitForTitle(pane, QStringLiteral("Обновлён")));
+
+    // Another tab has its own state: no fast preview there, and it comes back with its tab.
+    h.docs().newTab();
+    h.docs().setFileTypeByNumber(6);
+    QVERIFY(!h.preview().fastPreviewOn());
+    QVERIFY(!toggle->isChecked());
+    h.docs().setCurrentIndex(0);
+    QVERIFY(h.preview().fastPreviewOn());
+    QVERIFY(toggle->isChecked());
+
+    // A type without preview turns fast preview off; the preview page returns, its tab hidden.
+    h.docs().setFileTypeByNumber(0);
+    QVERIFY(!h.preview().fastPreviewOn());
+    QVERIFY(!h.inner()->widget(0)->findChild<QSplitter *>());
+    QCOMPARE(h.inner()->count(), 2);
+    QCOMPARE(h.inner()->widget(1)->objectName(), QStringLiteral("ShetP1"));
+    QCOMPARE(h.inner()->tabText(1), h.text(txt::PreviewPage));
+    QVERIFY(!h.inner()->isTabVisible(1));
+    QVERIFY(toggle->isHidden());
+    QVERIFY(refresh->isHidden());
+    QVERIFY(h.docs().currentEditor()->isVisible());
+    h.docs().setFileTypeByNumber(6);
+    QVERIFY(h.inner()->isTabVisible(1));
+}
+
+void TestPreview::choosingTheCurrentModeAgainChangesNothing()
+{
+    Harness h;
+    h.docs().setFileTypeByNumber(6);
+    h.setText("<title>Режим</title>");
+    ui::BrowserView *view = h.showPreviewPage();
+    QVERIFY(waitForTitle(view, QStringLiteral("Режим")));
+    QVERIFY(h.action("N77")->isChecked());
+    const QByteArray copyBefore = h.dir.read(QStringLiteral("temp/~NoName1.") + h.docs().currentExtension());
+
+    h.setText("<title>Изменён</title>");
+    h.action("N77")->trigger();
+    QVERIFY(h.action("N77")->isChecked());
+    QCOMPARE(h.preview().mode(), preview::PreviewMode::Normal);
+    QTest::qWait(300);
+    QCOMPARE(view->pageTitle(), QStringLiteral("Режим"));
+    QCOMPARE(h.dir.read(QStringLiteral("temp/~NoName1.") + h.docs().currentExtension()), copyBefore);
+}
+
+void TestPreview::unusableServerSettingsAskAndShowNothing()
+{
+    Harness h;
+    h.docs().setFileTypeByNumber(6);
+    QStringList settingsOpened;
+    h.preview().setSettingsOpener([&](const QString &label) { settingsOpened << label; });
+    const QString missing = h.dir.file(QStringLiteral("no/such/root"));
+    h.ini.write(keys::ServerRoot, missing);
+    h.ini.write(keys::ServerAddress, QStringLiteral("http://127.0.0.1:1"));
+    {
+        ModalCloser answer(QMessageBox::Yes);
+        h.action("Ghjcvjnhgjl1")->trigger();
+        QCOMPARE(answer.texts, QStringList{prefs::formatMessage(h.text(txt::LocalhostFolderMissing))});
+        QVERIFY(answer.texts[0].contains(QLatin1Char('\n')));
+    }
+    QCOMPARE(settingsOpened, QStringList{QStringLiteral("LLocalhost")});
+    QVERIFY(!QFileInfo::exists(missing));
+
+    h.ini.write(keys::ServerRoot, h.dir.file(QStringLiteral("www")));
+    h.ini.write(keys::ServerAddress, QString());
+    {
+        ModalCloser answer(QMessageBox::No);
+        h.action("N78")->trigger(); // the editor page is showing: nothing is loaded, nothing asked
+        QVERIFY(answer.texts.isEmpty());
+        h.showPreviewPage();
+        QCOMPARE(answer.texts, QStringList{prefs::formatMessage(h.text(txt::LocalhostAddressMissing))});
+    }
+    QCOMPARE(settingsOpened.size(), 1);
+    QVERIFY(h.opened.isEmpty());
+    QVERIFY(h.preview().currentBrowser()->currentUrl().isEmpty());
+    QCOMPARE(h.ini.read(keys::ServerAddress), QString());
+}
+
+void TestPreview::aPhpPageUnderTheServerShowsItsOutput()
+{
+    const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+    if (php.isEmpty())
+        QFAIL("php is not installed (tools/setup.sh installs php-cli)");
+    TestFolder site(false);
+    const QString root = site.file(QStringLiteral("www"));
+    QVERIFY(QDir().mkdir(root));
+    const quint16 port = freePort();
+    QProcess server;
+    server.start(php, {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
+    QVERIFY(server.waitForStarted());
+    auto stop = qScopeGuard([&] {
+        server.kill();
+        server.waitForFinished();
+    });
+
+    const QString path = site.write(QStringLiteral("src/a b.php"), "<?php echo '<title>php-' . (6 * 7) . '</title>'; ?>\n"
+                                                                  "<p>source</p>");
+    Harness h(path);
+    // Neither the folder nor the address (no scheme either) ends in a separator.
+    h.ini.write(keys::ServerRoot, root);
+    h.ini.write(keys::ServerAddress, QStringLiteral("127.0.0.1:%1").arg(port));
+    QCOMPARE(h.docs().currentType(), QStringLiteral("web"));
+    h.action("N78")->trigger();
+    QVERIFY(h.action("N78")->isChecked());
+
+    // php -S answers once it listens.
+    QElapsedTimer t;
+    t.start();
+    for (;;) {
+        QTcpSocket probe;
+        probe.connectToHost(QHostAddress::LocalHost, port);
+        if (probe.waitForConnected(200))
+            break;
+        QVERIFY2(t.elapsed() < 10000, "php -S did not start");
+        QTest::qWait(50);
+    }
+
+    ui::BrowserView *view = h.showPreviewPage();
+    QVERIFY(waitForTitle(view, QStringLiteral("php-42")));
+    QCOMPARE(bodyText(view), QStringLiteral("source"));
+    const QUrl expected(QStringLiteral("http://127.0.0.1:%1/~a%20b.php").arg(port));
+    QCOMPARE(view->currentUrl(), expected);
+    QCOMPARE(h.ini.read(keys::ServerRoot), root + QLatin1Char('/'));
+    QCOMPARE(h.ini.read(keys::ServerAddress), QStringLiteral("127.0.0.1:%1/").arg(port));
+    QVERIFY(h.tempFiles.paths().contains(root + QStringLiteral("/~a b.php")));
+
+    // "Просмотр под сервером" hands the same address to the default browser.
+    h.action("Ghjcvjnhgjl1")->trigger();
+    QCOMPARE(h.opened, QList<QUrl>{expected});
+
+    // Back to normal mode: the local copy is written beside the document for the browser.
+    h.setText("<title>local</title>");
+    h.action("N77")->trigger();
+    QCOMPARE(site.read(QStringLiteral("src/~a b.php")), QByteArray("<title>local</title>"));
+}
+
+void TestPreview::theBrowserMenuFollowsTheSettingsAndTheType()
+{
+    TestFolder docs(false);
+    const QString page = docs.write(QStringLiteral("pages/index.html"), "<title>i</title>");
+    Harness h(page);
+    const QString out = docs.file(QStringLiteral("args.txt"));
+    const QString browser = docs.write(QStringLiteral("my browsers/run \"it\".sh"),
+                                       "#!/bin/sh\nprintf '%s\\n' \"$@\" > \"$QM_ARGS_OUT\"\n");
+    QFile::setPermissions(browser, QFile::permissions(browser) | QFileDevice::ExeOwner);
+    qputenv("QM_ARGS_OUT", QFile::encodeName(out));
+    h.ini.write(keys::Browsers[0], browser);
+    h.ini.write(keys::Browsers[2], docs.file(QStringLiteral("no such browser")));
+
+    QMenu *run = h.form->commands().menu(QStringLiteral("Run1"));
+    QVERIFY(!h.action("ff1")->isVisible());
+    emit run->aboutToShow();
+    QVERIFY(h.action("ff1")->isVisible());
+    QCOMPARE(h.action("ff1")->text(), QStringLiteral("1. run \"it\".sh"));
+    QVERIFY(!h.action("ff2")->isVisible());
+    QCOMPARE(h.action("ff3")->text(), QStringLiteral("3. no such browser"));
+    QVERIFY(h.action("Run2")->isEnabled());
+
+    h.action("ff1")->trigger();
+    QTRY_VERIFY_WITH_TIMEOUT(QFileInfo(out).size() > 0, 5000);
+    const QString copy = docs.file(QStringLiteral("pages/~index.html"));
+    QCOMPARE(QString::fromUtf8(docs.read(QStringLiteral("args.txt"))).trimmed(),
+             QUrl::fromLocalFile(copy).toString(QUrl::FullyEncoded));
+    {
+        ModalCloser answer;
+        h.action("ff3")->trigger();
+        QCOMPARE(answer.texts, QStringList{h.text(txt::BrowserNotFound)});
+    }
+    h.action("Run2")->trigger();
+    QCOMPARE(h.opened, QList<QUrl>{QUrl::fromLocalFile(copy)});
+
+    // A PHP document: the server item is offered, the browsers are not; a plain document gets 372.
+    h.docs().setFileTypeByNumber(12);
+    QCOMPARE(h.docs().currentType(), QStringLiteral("php"));
+    emit run->aboutToShow();
+    QVERIFY(!h.action("Run2")->isEnabled());
+    QVERIFY(!h.action("ff1")->isEnabled());
+    QVERIFY(h.action("Ghjcvjnhgjl1")->isEnabled());
+    QVERIFY(h.action("ff1")->isVisible()); // once shown, browser items stay
+    QVERIFY(h.button("SpeedButton6")->isHidden());
+    {
+        ModalCloser answer;
+        h.preview().openInDefaultBrowser();
+        QCOMPARE(answer.texts, QStringList{h.text(txt::NotForThisType) + QStringLiteral(" - php")});
+    }
+    QCOMPARE(h.opened.size(), 1);
+}
+
+void TestPreview::theSmallBrowserShowsMarkupForDialogs()
+{
+    QString error;
+    std::unique_ptr<ui::BrowserView> view(ui::createBrowserView(nullptr, &error));
+    QVERIFY2(view, qPrintable(error));
+    view->resize(300, 200);
+    view->show();
+    bool finished = false;
+    view->setLoadFinished([&](bool ok) { finished = ok; });
+    view->showHtml(QStringLiteral("<title>Бегущая строка</title><marquee>текст</marquee>"), QUrl());
+    QTRY_VERIFY_WITH_TIMEOUT(finished, kLoadTimeout);
+    QCOMPARE(view->pageTitle(), QStringLiteral("Бегущая строка"));
+    QCOMPARE(bodyText(view.get()), QStringLiteral("текст"));
+}
+
+int main(int argc, char *argv[])
+{
+    // The browser engine is loaded from a module after the application exists; it shares its GL
+    // contexts only when told before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestPreview test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "tst_preview.moc"
