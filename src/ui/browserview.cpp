@@ -9,13 +9,13 @@ namespace qm::ui {
 namespace {
 using Factory = BrowserView *(*)(QWidget *);
 
-// Beside the executable (a build or portable copy), in the installed library folder, or in the
-// build tree (tests and benchmarks run from their own folders).
+// Beside the executable (a build or portable copy), in the installed library folder (relative to
+// the installed executable), or in the build tree (tests and benchmarks run from their own folders).
 QStringList moduleCandidates()
 {
     const QString exeDir = QCoreApplication::applicationDirPath();
     return {exeDir + QStringLiteral("/libqm_browser.so"),
-            QStringLiteral(QM_INSTALLED_BROWSER_MODULE),
+            exeDir + QLatin1Char('/') + QStringLiteral(QM_INSTALLED_BROWSER_MODULE),
             QStringLiteral(QM_BROWSER_MODULE)};
 }
 
