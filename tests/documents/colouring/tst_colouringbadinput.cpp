@@ -10,6 +10,10 @@ using namespace qm::documents::colouring;
 using namespace qm::test::colouring;
 
 namespace {
+// A linear lexer takes well under a second for a 10-million-byte line; a quadratic one would take
+// hours. The bound is generous so that a loaded test machine does not fail a sound lexer.
+constexpr long kLinearBoundMs = 5000;
+
 const QString kCases = QStringLiteral(QM_TEST_CASES_DIR "/documents/colouring/");
 
 // The class of the last byte and the region the text ends in.
@@ -92,7 +96,7 @@ TEST(BadInput, ATenMillionCharacterLineLexesFastInEveryScheme)
         lexLine(*scheme, line.constData(), std::size_t(line.size()), initialState(*scheme), out.data());
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, 700) << dir.toStdString() << " took " << ms << " ms";
+        EXPECT_LT(ms, kLinearBoundMs) << dir.toStdString() << " took " << ms << " ms";
     }
 }
 
@@ -122,7 +126,7 @@ TEST(BadInput, PathologicalLongLinesStayLinear)
         lexLine(c.scheme, line.constData(), std::size_t(line.size()), initialState(c.scheme), out.data());
         const auto ms =
             std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
-        EXPECT_LT(ms, 700) << c.name << " took " << ms << " ms";
+        EXPECT_LT(ms, kLinearBoundMs) << c.name << " took " << ms << " ms";
     }
 }
 
