@@ -9,6 +9,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "prefs/widgets/browsersettingsdialog.h"
 #include "preview/widgets/previewcontroller.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
@@ -20,6 +21,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QProcess>
 #include <QSplitter>
@@ -133,6 +136,7 @@ private slots:
     void aPhpPageUnderTheServerShowsItsOutput();
     void theBrowserMenuFollowsTheSettingsAndTheType();
     void theSmallBrowserShowsMarkupForDialogs();
+    void theBrowserSettingsWindowStoresItsFields();
 };
 
 void TestPreview::thePreviewPageStartsTheEngineAndShowsTheEditorsText()
@@ -164,6 +168,14 @@ void TestPreview::thePreviewPageStartsTheEngineAndShowsTheEditorsText()
     h.setText("<title>Второй</title>");
     QCOMPARE(h.showPreviewPage(), view);
     QVERIFY(waitForTitle(view, QStringLiteral("Второй")));
+    // The navigation bar's refresh reloads what the browser shows (the copy, changed on disk here).
+    QFile changed(copy);
+    QVERIFY(changed.open(QIODevice::WriteOnly));
+    changed.write("<title>Третий</title>");
+    changed.close();
+    QWidget *bar = h.inner()->findChild<QWidget *>(QStringLiteral("BrCtrl1"));
+    bar->findChild<QAction *>(QStringLiteral("Refresh"))->trigger();
+    QVERIFY(waitForTitle(view, QStringLiteral("Третий")));
     // A tab switch brings the editor page back.
     h.docs().newTab();
     h.docs().setCurrentIndex(0);
@@ -408,6 +420,28 @@ void TestPreview::theSmallBrowserShowsMarkupForDialogs()
     QTRY_VERIFY_WITH_TIMEOUT(finished, kLoadTimeout);
     QCOMPARE(view->pageTitle(), QStringLiteral("Бегущая строка"));
     QCOMPARE(bodyText(view.get()), QStringLiteral("текст"));
+}
+
+void TestPreview::theBrowserSettingsWindowStoresItsFields()
+{
+    TestFolder dir;
+    app::MainIni ini(dir.folders().settingsFile());
+    ini.write(keys::Browsers[1], QStringLiteral("/usr/bin/old"));
+    prefs::LanguageTable lang;
+    lang.load(dir.folders().languageFile(QStringLiteral("English")), 1252);
+    prefs::BrowserSettingsDialog dialog(&ini, lang);
+    QCOMPARE(dialog.windowTitle(), lang.text(txt::BrowserPreviewPage));
+    QCOMPARE(dialog.field(2)->text(), QStringLiteral("/usr/bin/old"));
+    dialog.markLabel(QStringLiteral("LServer"));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("LServer"))->styleSheet().contains(QLatin1String("red")));
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("LLocalhost"))->styleSheet().isEmpty());
+
+    dialog.field(6)->setText(QStringLiteral("/srv/my www"));
+    dialog.field(7)->setText(QStringLiteral("http://localhost/"));
+    dialog.accept();
+    QCOMPARE(ini.read(keys::ServerRoot), QStringLiteral("/srv/my www"));
+    QCOMPARE(ini.read(keys::ServerAddress), QStringLiteral("http://localhost/"));
+    QCOMPARE(ini.read(keys::Browsers[1]), QStringLiteral("/usr/bin/old"));
 }
 
 int main(int argc, char *argv[])

@@ -109,22 +109,16 @@ void PreviewController::buildPreviewPage(QWidget *page, int n)
     bar->setObjectName(QStringLiteral("BrCtrl%1").arg(n));
     layout->addWidget(bar);
     // The buttons act on the browser of the current tab's preview page.
-    connect(bar, &BrowserCtrl::backClicked, this, [this] {
-        if (ui::BrowserView *b = currentBrowser())
-            b->back();
-    });
-    connect(bar, &BrowserCtrl::forwardClicked, this, [this] {
-        if (ui::BrowserView *b = currentBrowser())
-            b->forward();
-    });
-    connect(bar, &BrowserCtrl::refreshClicked, this, [this] {
-        if (ui::BrowserView *b = currentBrowser())
-            b->reload();
-    });
-    connect(bar, &BrowserCtrl::stopClicked, this, [this] {
-        if (ui::BrowserView *b = currentBrowser())
-            b->stop();
-    });
+    auto onBrowser = [this](void (ui::BrowserView::*action)()) {
+        return [this, action] {
+            if (ui::BrowserView *b = currentBrowser())
+                (b->*action)();
+        };
+    };
+    connect(bar, &BrowserCtrl::backClicked, this, onBrowser(&ui::BrowserView::back));
+    connect(bar, &BrowserCtrl::forwardClicked, this, onBrowser(&ui::BrowserView::forward));
+    connect(bar, &BrowserCtrl::refreshClicked, this, onBrowser(&ui::BrowserView::reload));
+    connect(bar, &BrowserCtrl::stopClicked, this, onBrowser(&ui::BrowserView::stop));
     page->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(page, &QWidget::customContextMenuRequested, this,
             [this, page](const QPoint &p) { m_controls.modeMenu->popup(page->mapToGlobal(p)); });
