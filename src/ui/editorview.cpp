@@ -46,8 +46,25 @@ EditorView::EditorView(QWidget *parent)
         mask |= 1 << (kFirstBookmarkMarker + d);
     }
     setMarginMarkerMask(kBookmarkMargin, mask);
+    // Edits are announced only before they happen. QScintilla's accessibility support counts every
+    // character in front of an edit each time an edit is announced as done, which made a keystroke
+    // near the end of a large document cost time in proportion to the document. Listeners (the
+    // colouring, the margin width) take the line count after the edit when they next look.
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this] {
+        if (m_marginCheckQueued)
+            return;
+        m_marginCheckQueued = true;
+        QMetaObject::invokeMethod(
+            this,
+            [this] {
+                m_marginCheckQueued = false;
+                if (lines() != m_marginLines)
+                    updateMargins();
+            },
+            Qt::QueuedConnection);
+    });
     updateMargins();
-    connect(this, &QsciScintilla::linesChanged, this, &EditorView::updateMargins);
     connect(this, &QsciScintilla::SCN_UPDATEUI, this, [this] {
         if (m_fromZero || m_leadingZeros)
             updateLineNumberTexts();
@@ -96,6 +113,8 @@ void EditorView::finishLoad()
     // The lexer heard nothing of the load: its line states start afresh, styled as shown.
     if (m_lexer)
         m_lexer->restyleAll();
+    if (lines() != m_marginLines)
+        updateMargins();
     // Caret and view to the start without asking for the caret to be made visible: that would lay
     // out the first line at once, which for a line of millions of characters takes seconds.
     SendScintilla(SCI_SETEMPTYSELECTION, 0L);
@@ -157,6 +176,7 @@ void EditorView::applySettings(const documents::EditorSettings &s)
 void EditorView::updateMargins()
 {
     const bool numbers = m_gutter && m_lineNumbers;
+    m_marginLines = lines();
     setMarginType(kNumberMargin, (m_fromZero || m_leadingZeros) ? TextMarginRightJustified : NumberMargin);
     if (numbers) {
         const int digits = int(QString::number(lines()).size());

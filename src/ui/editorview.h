@@ -81,6 +81,8 @@ private:
 
     documents::TextFormat m_format;
     long m_eventMaskBeforeLoad = -1; // while a text is loaded in pieces
+    int m_marginLines = 0;            // the line count the number margin was sized for
+    bool m_marginCheckQueued = false;
     bool m_lineNumbers = true;
     bool m_gutter = true;
     bool m_smartTab = true;

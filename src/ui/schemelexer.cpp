@@ -176,6 +176,7 @@ void SchemeLexer::setEditor(QsciScintilla *ed)
     QsciLexerCustom::setEditor(ed);
     if (ed)
         m_modified = connect(ed, &QsciScintillaBase::SCN_MODIFIED, this, &SchemeLexer::onModified);
+    m_pending = {};
     m_states.reset(ed ? lineCount() : 0, initialState(m_scheme));
 }
 
@@ -184,24 +185,33 @@ void SchemeLexer::restyleAll()
     QsciScintilla *ed = editor();
     if (!ed)
         return;
+    m_pending = {};
     m_states.reset(lineCount(), initialState(m_scheme));
     // Everything is unstyled now; the next paint asks for what it shows.
     ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0ul, 0l);
     ed->viewport()->update();
 }
 
-void SchemeLexer::onModified(int position, int modificationType, const char *, int, int linesAdded, int, int, int,
-                             int, int)
+void SchemeLexer::onModified(int position, int modificationType, const char *, int, int, int, int, int, int, int)
 {
-    if (!(modificationType & (QsciScintillaBase::SC_MOD_INSERTTEXT | QsciScintillaBase::SC_MOD_DELETETEXT)))
+    if (!(modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
         return;
+    applyPendingEdit(); // the edit announced before this one is done now
     QsciScintilla *ed = editor();
     int line = lineAt(std::size_t(position));
     // A "\r" just before the edit may pair with a "\n" the edit brings or takes away.
     if (line > 0 && std::size_t(position) == lineStart(line) &&
         ed->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r')
         --line;
-    m_states.noteEdit(line, linesAdded);
+    m_pending = {line, lineCount()};
+}
+
+void SchemeLexer::applyPendingEdit() const
+{
+    if (m_pending.line < 0)
+        return;
+    m_states.noteEdit(m_pending.line, lineCount() - m_pending.lineCountBefore);
+    m_pending = {};
     if (!statesMatchEditor())
         m_states.reset(lineCount(), initialState(m_scheme));
 }
@@ -215,6 +225,7 @@ void SchemeLexer::styleText(int start, int end)
 {
     if (!editor())
         return;
+    applyPendingEdit();
     if (!statesMatchEditor())
         m_states.reset(lineCount(), initialState(m_scheme));
     const int first = lineAt(std::size_t(start));
@@ -325,6 +336,7 @@ LineState SchemeLexer::lineStartState(int line) const
 {
     if (!editor() || line <= 0)
         return m_states.initial();
+    applyPendingEdit();
     if (!statesMatchEditor())
         m_states.reset(lineCount(), initialState(m_scheme));
     const int first = m_states.firstUnknownLine();

@@ -79,6 +79,9 @@ private:
     // (const) must bring the styles up to date before they answer; the states are the styles' cache.
     void styleLines(int first, int last) const;
     bool statesMatchEditor() const;
+    // The editor announces an edit only before it happens (see EditorView); its line count is known
+    // once it is done, so the line states learn of it at the next announcement or question.
+    void applyPendingEdit() const;
 
     SchemeId m_scheme = SchemeId::None;
     documents::colouring::ColourSchemes m_colours;
@@ -89,6 +92,11 @@ private:
     mutable documents::colouring::LineStateTable m_states;
     mutable std::vector<char> m_buffer;
     mutable long long m_linesLexed = 0;
+    struct PendingEdit {
+        int line = -1; // the edit's first line; −1: none pending
+        int lineCountBefore = 0;
+    };
+    mutable PendingEdit m_pending;
     QMetaObject::Connection m_modified;
 };
 

@@ -19,6 +19,7 @@ private slots:
     void smartTabMovesToTheNextWordOfTheLineAbove();
     void bookmarksAreSetMovedToAndCleared();
     void newLinesFollowTheDocumentsLineEnds();
+    void theNumberMarginGrowsWithTheLineCount();
 };
 
 void TestEditorView::streamedLoadLeavesACleanDocument_data()
@@ -127,6 +128,20 @@ void TestEditorView::newLinesFollowTheDocumentsLineEnds()
     e.setFormat({documents::kUtf8CodePage, false, documents::LineEnd::CrLf});
     QTest::keyClick(&e, Qt::Key_Return);
     QCOMPARE(e.documentBytes(), QByteArray("a\n\r\n"));
+}
+
+void TestEditorView::theNumberMarginGrowsWithTheLineCount()
+{
+    // Edits reach listeners only as announcements before they happen; the margin still follows.
+    ui::EditorView editor;
+    editor.setDocumentBytes("one\ntwo\n");
+    const int narrow = editor.marginWidth(0);
+    editor.SendScintilla(QsciScintillaBase::SCI_APPENDTEXT, 200000ul, QByteArray(200000, '\n').constData());
+    QTRY_VERIFY(editor.marginWidth(0) > narrow);
+    editor.undo();
+    QTRY_COMPARE(editor.marginWidth(0), narrow);
+    editor.setDocumentBytes(QByteArray(100000, '\n'));
+    QVERIFY(editor.marginWidth(0) > narrow);
 }
 
 QTEST_MAIN(TestEditorView)

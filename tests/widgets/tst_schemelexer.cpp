@@ -179,6 +179,11 @@ void TestSchemeLexer::editsEndAsAFreshColouring()
                 --p;
             e.insert(p, fragments[rng() % std::size(fragments)]);
         }
+        // Undo and redo replay edits in steps the colouring hears of one by one.
+        if (rng() % 11 == 0)
+            e.view.undo();
+        else if (rng() % 13 == 0)
+            e.view.redo();
         if (rng() % 3 == 0)
         {
             const std::size_t from = std::min(pos, e.length());

@@ -1,0 +1,80 @@
+// Typing deep inside a large page: the cost of one keystroke (key press handled, the changed line
+// coloured and drawn) near the end of a 50 MB web page against the same near the end of a 1 MB
+// page. Prints "typing ratio 50MB/1MB" (target: at most 2, i.e. no work proportional to the
+// document) and the milliseconds per keystroke. Run with QT_QPA_PLATFORM=offscreen.
+#include "documents/colouring/colourfile.h"
+#include "samplepage.h"
+#include "ui/editorview.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cstdio>
+#include <vector>
+
+using namespace qm;
+
+namespace {
+
+constexpr int kKeys = 200;
+
+QByteArray page(qsizetype size)
+{
+    QByteArray d = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Прайс-лист</title></head>\r\n<body>\r\n";
+    for (int n = 0; d.size() < size; ++n)
+        d += bench::htmlBlock(n);
+    return d + "</body>\r\n</html>\r\n";
+}
+
+// Median milliseconds per keystroke, typing a word and deleting it again near the document's end.
+double msPerKey(ui::EditorView &e)
+{
+    const int line = e.lines() - 3;
+    e.setCursorPosition(line, 0);
+    e.ensureLineVisible(line);
+    e.repaint();
+    const long lineStart = long(e.SendScintilla(QsciScintillaBase::SCI_POSITIONFROMLINE, line));
+    std::vector<double> times;
+    for (int i = 0; i < kKeys; ++i) {
+        const bool erase = (i / 5) % 2 == 1;
+        const int key = erase ? Qt::Key_Backspace : Qt::Key_A + i % 5;
+        const QString text = erase ? QString() : QString(QChar('a' + i % 5));
+        QElapsedTimer t;
+        t.start();
+        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&e, &press);
+        QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
+        QApplication::sendEvent(&e, &release);
+        e.SendScintilla(QsciScintillaBase::SCI_COLOURISE, lineStart, -1L); // what the next paint asks for
+        e.repaint();
+        times.push_back(t.nsecsElapsed() / 1e6);
+
+    }
+    std::sort(times.begin(), times.end());
+    return times[times.size() / 2];
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    documents::colouring::ColourSchemes colours;
+    colours.loadAll(QStringLiteral(QM_SOURCE_DATA_DIR "/bin/"));
+    auto measure = [&](qsizetype size) {
+        ui::EditorView e;
+        e.resize(1000, 700);
+        e.show();
+        e.setScheme(QStringLiteral("web"), colours);
+        e.setDocumentBytes(page(size));
+        e.setFocus();
+        return msPerKey(e);
+    };
+    const double small = measure(1024 * 1024);
+    const double large = measure(50 * 1024 * 1024);
+    const double ratio = large / small;
+    std::printf("keystroke near the end: 1 MB %.3f ms, 50 MB %.3f ms\n", small, large);
+    std::printf("typing ratio 50MB/1MB: %.2f (target: at most 2)\n", ratio);
+    return ratio <= 2.0 ? 0 : 1;
+}
