@@ -1,14 +1,24 @@
-// Typing deep inside a large page: the cost of one keystroke (key press handled, the changed line
-// coloured and drawn) near the end of a 50 MB web page against the same near the end of a 1 MB
-// page. Prints "typing ratio 50MB/1MB" (target: at most 2, i.e. no work proportional to the
+// Typing deep inside a large page: the cost of one keystroke in a document tab (key press handled
+// with completion and auto-correct listening, the changed line coloured and drawn) near the end of
+// a 50 MB web page against the same near the end of a 1 MB page. Prints "typing ratio 50MB/1MB" (target: at most 2, i.e. no work proportional to the
 // document) and the milliseconds per keystroke. Run with QT_QPA_PLATFORM=offscreen.
+#include "app/appfolders.h"
+#include "app/mainini.h"
+#include "app/tempfiles.h"
+#include "authoring/taglist.h"
+#include "authoring/tagmaster.h"
 #include "documents/colouring/colourfile.h"
+#include "documents/completion/autocorrect.h"
+#include "documents/widgets/documenttabs.h"
+#include "prefs/languagetable.h"
 #include "samplepage.h"
 #include "ui/editorview.h"
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QDir>
 #include <QKeyEvent>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <vector>
@@ -60,13 +70,31 @@ double msPerKey(ui::EditorView &e)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
+    // The shipped data (completion lists, tag list, colours, settings) in a scratch program folder.
+    QTemporaryDir dir;
+    const app::AppFolders folders{dir.path() + QLatin1Char('/')};
+    QDir().mkpath(folders.data());
+    for (const QString &f : {QStringLiteral("settings.ini"), QStringLiteral("taglist.ini"), QStringLiteral("corr.ini")})
+        QFile::copy(QStringLiteral(QM_SOURCE_DATA_DIR "/bin/") + f, folders.data() + f);
+    app::MainIni ini(folders.settingsFile());
+    prefs::LanguageTable lang;
+    lang.setLines(QStringList(1000, QStringLiteral("x")));
+    app::TempFileList tempFiles;
     documents::colouring::ColourSchemes colours;
     colours.loadAll(QStringLiteral(QM_SOURCE_DATA_DIR "/bin/"));
+    authoring::TagList tagList;
+    tagList.load(folders.data() + QStringLiteral("taglist.ini"));
+    authoring::TagMaster tagMaster(tagList);
+    documents::completion::AutoCorrectList corrections;
+    corrections.load(folders.data() + QStringLiteral("corr.ini"));
     auto measure = [&](qsizetype size) {
-        ui::EditorView e;
-        e.resize(1000, 700);
-        e.show();
-        e.setScheme(QStringLiteral("web"), colours);
+        documents::DocumentTabs tabs(
+            {folders, &ini, &lang, &tempFiles, &colours, &tagMaster, &corrections});
+        tabs.resize(1000, 700);
+        tabs.show();
+        tabs.newTab();
+        tabs.setFileTypeByNumber(6);
+        ui::EditorView &e = *tabs.currentEditor();
         e.setDocumentBytes(page(size));
         e.setFocus();
         return msPerKey(e);
