@@ -1,6 +1,11 @@
 // The text editor of a document: QScintilla holding the document's UTF-8 bytes (NUL bytes included),
 // the document's text format, the editor settings, bookmarks 0-9, smart tabs, block indent and
 // dropped files.
+//
+// Changes are announced only before they happen (SCN_MODIFIED with SC_MOD_BEFOREINSERT and
+// SC_MOD_BEFOREDELETE): announcing them afterwards makes QScintilla count every character in front of
+// each change. So QsciScintilla's textChanged and linesChanged are never emitted; a listener notes
+// the change's position and reads the result when it next needs it.
 #pragma once
 
 #include "documents/documentfile.h"

@@ -6,10 +6,10 @@
 #include "app/widgets/commandset.h"
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
-#include "preview/widgets/previewcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
+#include "preview/widgets/previewcontroller.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 

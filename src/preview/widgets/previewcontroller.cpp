@@ -24,6 +24,17 @@ namespace qm::preview {
 
 namespace {
 constexpr char kSplitterName[] = "Splitter1";
+
+// The browser among a widget's children. BrowserView has no meta-object of its own (the engine's
+// module implements it), so Qt's typed child search cannot tell it from any other widget.
+ui::BrowserView *browserIn(const QWidget *parent)
+{
+    if (parent)
+        for (QWidget *child : parent->findChildren<QWidget *>(Qt::FindDirectChildrenOnly))
+            if (auto *browser = dynamic_cast<ui::BrowserView *>(child))
+                return browser;
+    return nullptr;
+}
 } // namespace
 
 PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTabs *tabs, app::MainIni *ini,
@@ -77,8 +88,7 @@ QWidget *PreviewController::previewPage() const
 
 ui::BrowserView *PreviewController::currentBrowser() const
 {
-    QWidget *page = previewPage();
-    return page ? page->findChild<ui::BrowserView *>() : nullptr;
+    return browserIn(previewPage());
 }
 
 bool PreviewController::fastPreviewOn() const
@@ -91,7 +101,7 @@ ui::BrowserView *PreviewController::fastPreviewBrowser() const
 {
     QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
     auto *split = inner ? inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName)) : nullptr;
-    return split ? split->findChild<ui::BrowserView *>() : nullptr;
+    return browserIn(split);
 }
 
 void PreviewController::buildPreviewPage(QWidget *page, int n)
