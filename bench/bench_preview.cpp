@@ -30,14 +30,6 @@ constexpr double kFirstTarget = 1.5;
 constexpr double kRefreshTarget = 0.3;
 constexpr int kRefreshes = 15;
 
-QByteArray page()
-{
-    QByteArray d = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Прайс-лист</title></head>\r\n<body>\r\n";
-    for (int n = 0; d.size() < 200 * 1024; ++n)
-        d += bench::htmlBlock(n);
-    return d + "</body>\r\n</html>\r\n";
-}
-
 struct Bench {
     QTemporaryDir dir;
     app::AppFolders folders{dir.path() + QLatin1Char('/')};
@@ -87,7 +79,7 @@ int main(int argc, char *argv[])
         qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     QApplication app(argc, argv);
     Bench b;
-    const QByteArray html = page();
+    const QByteArray html = bench::samplePage(200 * 1024);
 
     b.tabs.newTab();
     b.tabs.setFileTypeByNumber(6);

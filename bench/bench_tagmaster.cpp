@@ -26,14 +26,6 @@ constexpr int kRuns = 7;        // the fastest run counts: other work on the mac
 constexpr int kCalls = 200000;  // calls per run on the in-memory documents
 constexpr int kEditorCalls = 20000;
 
-QByteArray page(qsizetype size)
-{
-    QByteArray d = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Прайс-лист</title></head>\r\n<body>\r\n";
-    for (int n = 0; d.size() < size; ++n)
-        d += bench::htmlBlock(n);
-    return d + "</body>\r\n</html>\r\n";
-}
-
 // The caret just after "cellpad" of the table in the middle of the text.
 std::size_t caretInTheMiddle(const QByteArray &text)
 {
@@ -78,8 +70,8 @@ int main(int argc, char **argv)
     tags.load(tagFile);
     authoring::TagMaster parser(tags);
 
-    const authoring::ByteLines small(page(kSmall));
-    const authoring::ByteLines large(page(kLarge));
+    const authoring::ByteLines small(bench::samplePage(kSmall));
+    const authoring::ByteLines large(bench::samplePage(kLarge));
     const authoring::TextPoint smallCaret = small.pointAt(caretInTheMiddle(small.text()));
     const authoring::TextPoint largeCaret = large.pointAt(caretInTheMiddle(large.text()));
     if (parser.ParseAtCaret(large, largeCaret) != authoring::TagMaster::ClosedTag ||

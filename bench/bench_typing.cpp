@@ -29,14 +29,6 @@ namespace {
 
 constexpr int kKeys = 200;
 
-QByteArray page(qsizetype size)
-{
-    QByteArray d = "<!DOCTYPE html>\r\n<html>\r\n<head><title>Прайс-лист</title></head>\r\n<body>\r\n";
-    for (int n = 0; d.size() < size; ++n)
-        d += bench::htmlBlock(n);
-    return d + "</body>\r\n</html>\r\n";
-}
-
 // Median milliseconds per keystroke, typing a word and deleting it again near the document's end.
 double msPerKey(ui::EditorView &e)
 {
@@ -95,7 +87,7 @@ int main(int argc, char *argv[])
         tabs.newTab();
         tabs.setFileTypeByNumber(6);
         ui::EditorView &e = *tabs.currentEditor();
-        e.setDocumentBytes(page(size));
+        e.setDocumentBytes(bench::samplePage(size));
         e.setFocus();
         return msPerKey(e);
     };

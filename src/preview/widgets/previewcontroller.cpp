@@ -91,17 +91,20 @@ ui::BrowserView *PreviewController::currentBrowser() const
     return browserIn(previewPage());
 }
 
-bool PreviewController::fastPreviewOn() const
+QSplitter *PreviewController::fastPreviewSplitter() const
 {
     QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
-    return inner && inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName));
+    return inner ? inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName)) : nullptr;
+}
+
+bool PreviewController::fastPreviewOn() const
+{
+    return fastPreviewSplitter() != nullptr;
 }
 
 ui::BrowserView *PreviewController::fastPreviewBrowser() const
 {
-    QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
-    auto *split = inner ? inner->widget(0)->findChild<QSplitter *>(QLatin1String(kSplitterName)) : nullptr;
-    return browserIn(split);
+    return browserIn(fastPreviewSplitter());
 }
 
 void PreviewController::buildPreviewPage(QWidget *page, int n)
@@ -284,7 +287,7 @@ void PreviewController::fastPreviewOffAction()
         m_controls.fastToggle->setToolTip(text(txt::FastPreviewOffHint));
     }
     QWidget *editorPage = inner->widget(0);
-    if (auto *split = editorPage->findChild<QSplitter *>(QLatin1String(kSplitterName))) {
+    if (QSplitter *split = fastPreviewSplitter()) {
         delete editorPage->layout()->replaceWidget(split, editor);
         delete split; // and the pane with it
         editor->show();

@@ -18,6 +18,7 @@
 
 class QAction;
 class QMenu;
+class QSplitter;
 class QToolButton;
 class QWidget;
 
@@ -103,6 +104,7 @@ private:
     void enableForType(const QString &type);
     int tabNumber() const;
     QWidget *previewPage() const;
+    QSplitter *fastPreviewSplitter() const; // "Splitter1" on the current editor page, while fast preview is on
     QString text(int n) const;
 
     QWidget *m_window;
