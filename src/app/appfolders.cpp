@@ -50,28 +50,39 @@ bool copyTreeMissing(const QString &from, const QString &to)
 FolderChoice locateProgramFolder(const FolderCandidates &c)
 {
     FolderChoice r;
+    if (!c.seedFrom.isEmpty() && QFileInfo(c.seedFrom + QStringLiteral("/bin")).isDir())
+        r.folders.shipped = withSlash(c.seedFrom);
+    const auto seed = [&r] {
+        if (r.folders.shipped.isEmpty())
+            r.error = QStringLiteral("The installed data folder was not found; cannot set up %1.").arg(r.folders.program);
+        else if (!copyTreeMissing(r.folders.shipped, r.folders.program))
+            r.error = QStringLiteral("Could not copy the program's data into %1.").arg(r.folders.program);
+        return r.error.isEmpty();
+    };
     if (!c.explicitFolder.isEmpty()) {
         r.folders.program = withSlash(c.explicitFolder);
-        if (!QFileInfo(r.folders.data()).isDir())
-            r.error = QStringLiteral("The program folder %1 has no \"bin\" data folder.").arg(r.folders.program);
-        return r;
-    }
-    if (!c.executableFolder.isEmpty() && holdsWritableTree(c.executableFolder)) {
+        if (!QFileInfo(r.folders.data()).isDir()) {
+            // A new or empty folder is set up like the per-user one; a folder holding other things
+            // is not filled with the program's data.
+            const QDir dir(r.folders.program);
+            if (dir.exists() && !dir.isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) {
+                r.error = QStringLiteral("The program folder %1 has no \"bin\" data folder.").arg(r.folders.program);
+                return r;
+            }
+            if (!seed())
+                return r;
+        }
+    } else if (!c.executableFolder.isEmpty() && holdsWritableTree(c.executableFolder)) {
         r.folders.program = withSlash(c.executableFolder);
         return r;
-    }
-    if (c.userFolder.isEmpty()) {
-        r.error = QStringLiteral("No folder for the program's data could be found.");
-        return r;
-    }
-    r.folders.program = withSlash(c.userFolder);
-    if (!QFileInfo::exists(r.folders.settingsFile())) {
-        if (c.seedFrom.isEmpty() || !QFileInfo(c.seedFrom + QStringLiteral("/bin")).isDir()) {
-            r.error = QStringLiteral("The installed data folder was not found; cannot set up %1.").arg(r.folders.program);
+    } else {
+        if (c.userFolder.isEmpty()) {
+            r.error = QStringLiteral("No folder for the program's data could be found.");
             return r;
         }
-        if (!copyTreeMissing(c.seedFrom, r.folders.program))
-            r.error = QStringLiteral("Could not copy the program's data into %1.").arg(r.folders.program);
+        r.folders.program = withSlash(c.userFolder);
+        if (!QFileInfo::exists(r.folders.settingsFile()) && !seed())
+            return r;
     }
     // Working folders may be missing from a tree copied by hand; they are recreated, never required.
     QDir().mkpath(r.folders.temp());

@@ -9,6 +9,9 @@ namespace qm::app {
 
 struct AppFolders {
     QString program; // ends with "/"
+    // The installed data tree the program folder was seeded from (ends with "/", holds "bin"); it is
+    // read only, for what the program folder's own files lack. Empty when there is none.
+    QString shipped;
 
     QString data() const { return program + QStringLiteral("bin/"); }
     QString langRoot() const { return data() + QStringLiteral("lang/"); }

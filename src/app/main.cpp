@@ -6,6 +6,7 @@
 #include "app/singleinstance.h"
 #include "app/tempfiles.h"
 #include "app/widgets/mainform.h"
+#include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "ui/messages.h"
 
@@ -40,12 +41,6 @@ bool haveDisplay()
 {
     return !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")
            || !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM");
-}
-
-QString runtimeFolder()
-{
-    QString dir = QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation);
-    return dir.isEmpty() ? QDir::tempPath() : dir;
 }
 
 } // namespace
@@ -98,11 +93,16 @@ int main(int argc, char *argv[])
         return 1;
     }
 
-    qm::app::SingleInstance instance(choice.folders.program, runtimeFolder());
+    qm::app::SingleInstance instance(choice.folders.program);
+    bool handoffFailed = false;
     if (!instance.acquire()) {
-        // A second copy: hand the argument over and end without a window.
+        // A second copy: hand the argument over and end without a window. When the running copy
+        // does not answer, this copy opens the file itself rather than losing it.
         const QByteArray record = qm::app::buildHandoffRecord(file, QDir::currentPath());
-        return instance.sendHandoff(record) ? 0 : 3;
+        if (instance.sendHandoff(record))
+            return 0;
+        handoffFailed = true;
+        std::fprintf(stderr, "quillmere: another copy holds the lock but did not answer; opening here.\n");
     }
 
     qm::app::MainIni ini(choice.folders.settingsFile());
@@ -114,6 +114,8 @@ int main(int argc, char *argv[])
                      &qm::app::MainForm::bringToForeground);
     form.formCreate(file);
     form.show();
+    if (handoffFailed)
+        QTimer::singleShot(0, &form, [&] { form.reportError(lang.text(qm::txt::HandoffFailed)); });
     if (parser.isSet(readyOption)) {
         // Runs once the event queue is drained after the first show; the forced repaint makes sure the
         // window, the document included, has been drawn before the time is taken.

@@ -9,6 +9,7 @@
 #include <QLocalSocket>
 #include <QThread>
 #include <QtEndian>
+#include <sys/stat.h>
 #include <unistd.h>
 
 namespace qm::app {
@@ -19,23 +20,50 @@ QString SingleInstance::serverNameFor(const QString &key)
     return QStringLiteral("Quillmere_only_one_copy-%1-%2").arg(getuid()).arg(QString::fromLatin1(hash));
 }
 
-SingleInstance::SingleInstance(const QString &key, const QString &runtimeFolder, QObject *parent)
-    : QObject(parent)
-    , m_serverName(serverNameFor(key))
-    , m_lock(std::make_unique<QLockFile>(QDir(runtimeFolder).filePath(m_serverName + QStringLiteral(".lock"))))
+namespace {
+
+// A folder that only this user can enter: its own, not a link, no access for others.
+bool isPrivateFolder(const QByteArray &path)
 {
-    m_lock->setStaleLockTime(0); // a lock whose process is gone is stale at once
+    struct stat st {};
+    return ::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::getuid()
+           && (st.st_mode & 077) == 0;
+}
+
+} // namespace
+
+QString SingleInstance::defaultFolder()
+{
+    const QByteArray run = "/run/user/" + QByteArray::number(::getuid());
+    if (isPrivateFolder(run))
+        return QString::fromLocal8Bit(run);
+    const QByteArray tmp = "/tmp/quillmere-" + QByteArray::number(::getuid());
+    ::mkdir(tmp.constData(), 0700);
+    return isPrivateFolder(tmp) ? QString::fromLocal8Bit(tmp) : QString();
+}
+
+SingleInstance::SingleInstance(const QString &key, const QString &folder, QObject *parent)
+    : QObject(parent)
+    , m_serverName(QDir(folder).filePath(serverNameFor(key)))
+    , m_lock(folder.isEmpty() ? nullptr : std::make_unique<QLockFile>(m_serverName + QStringLiteral(".lock")))
+{
+    if (m_lock)
+        m_lock->setStaleLockTime(0); // a lock whose process is gone is stale at once
 }
 
 SingleInstance::~SingleInstance() = default;
 
 bool SingleInstance::acquire()
 {
+    // Without a private folder there is no safe place for the lock: this copy runs on its own.
+    if (!m_lock)
+        return true;
     if (!m_lock->tryLock(0))
         return false;
     m_server = new QLocalServer(this);
     m_server->setSocketOptions(QLocalServer::UserAccessOption);
-    // A socket left behind by a copy that crashed would block listen().
+    // The lock is ours, so no live copy owns the socket beside it: one left behind by a copy that
+    // crashed would block listen().
     QLocalServer::removeServer(m_serverName);
     m_server->listen(m_serverName);
     connect(m_server, &QLocalServer::newConnection, this, &SingleInstance::onNewConnection);
@@ -85,13 +113,14 @@ void SingleInstance::readFrom(QLocalSocket *s)
 bool SingleInstance::sendHandoff(const QByteArray &record, int timeoutMs)
 {
     QDeadlineTimer deadline(timeoutMs);
+    // The running copy listens right after taking the lock; retry briefly in case it is just starting.
+    QDeadlineTimer connectDeadline(qMin(timeoutMs, 3000));
     QLocalSocket socket;
-    // The running copy may still be starting: retry the connection until the deadline.
     for (;;) {
         socket.connectToServer(m_serverName);
-        if (socket.waitForConnected(qMax<qint64>(1, deadline.remainingTime())))
+        if (socket.waitForConnected(int(qMax<qint64>(1, connectDeadline.remainingTime()))))
             break;
-        if (deadline.hasExpired())
+        if (connectDeadline.hasExpired())
             return false;
         QThread::msleep(50);
     }

@@ -21,21 +21,29 @@ namespace qm::app {
 class SingleInstance : public QObject {
     Q_OBJECT
 public:
-    // key identifies the instance (user and program folder), runtimeFolder holds the lock file.
-    SingleInstance(const QString &key, const QString &runtimeFolder, QObject *parent = nullptr);
+    // key identifies the instance (user and program folder); folder holds the lock file and the
+    // socket, which must be the same for every copy (see defaultFolder).
+    explicit SingleInstance(const QString &key, const QString &folder = defaultFolder(), QObject *parent = nullptr);
     ~SingleInstance() override;
 
     // True when this process is the first copy; it then listens for hand-offs.
     bool acquire();
 
     // Second copy: hands the record over and waits for the reply. False when no running copy answered
-    // within the timeout (the second copy still ends).
+    // within the timeout (the running copy is expected to listen within a few seconds of taking the
+    // lock, and to answer within timeoutMs).
     bool sendHandoff(const QByteArray &record, int timeoutMs = 10000);
 
+    // The socket's full path.
     QString serverName() const { return m_serverName; }
 
-    // The socket name for a user and program folder.
+    // The socket's file name for a user and program folder.
     static QString serverNameFor(const QString &key);
+    // The folder of the lock and the socket, chosen from the user id alone so that copies started
+    // with different environments (XDG_RUNTIME_DIR, TMPDIR) agree: /run/user/<uid> when it is the
+    // user's private folder, else /tmp/quillmere-<uid>, created private and refused when it is not
+    // the user's own. Empty when neither can be used.
+    static QString defaultFolder();
 
 signals:
     // Emitted on the first copy for each received record; the reply is sent when the slot returns.

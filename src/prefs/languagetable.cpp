@@ -36,9 +36,39 @@ bool LanguageTable::load(const QString &path, int fallbackCodePage, QString *err
 
 std::optional<QString> LanguageTable::find(int n) const
 {
-    if (!has(n))
-        return std::nullopt;
-    return m_lines[n];
+    if (has(n))
+        return m_lines[n];
+    if (n >= 0 && n < m_fallback.size())
+        return m_fallback[n];
+    return std::nullopt;
+}
+
+QString LanguageTable::text(int n) const
+{
+    if (auto t = find(n))
+        return *std::move(t);
+    return QLatin1Char('#') + QString::number(n);
+}
+
+QStringList shippedTexts(const app::AppFolders &folders, const QString &language)
+{
+    const QString defaultLanguage = QString::fromUtf8(kDefaultLanguage);
+    QStringList roots;
+    if (!folders.shipped.isEmpty())
+        roots << folders.shipped;
+    roots << folders.program;
+    for (const QString &name : {language, defaultLanguage}) {
+        if (name.isEmpty())
+            continue;
+        for (const QString &root : std::as_const(roots)) {
+            app::AppFolders f;
+            f.program = root;
+            LanguageTable t;
+            if (t.load(f.languageFile(name), languageCodePage(f.language(name))) && t.count() > 0)
+                return t.lines();
+        }
+    }
+    return {};
 }
 
 QString formatMessage(const QString &text, const QString &value)

@@ -2,6 +2,8 @@
 // language file (line N, counted from 0, is text N). Messages are composed from these texts.
 #pragma once
 
+#include "app/appfolders.h"
+
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -16,13 +18,20 @@ public:
     // Replaces the table with the given lines (tests and the default table).
     void setLines(QStringList lines) { m_lines = std::move(lines); }
 
+    // Texts that stand in for the lines the loaded file lacks (the shipped table of the language, or
+    // of the default language), so a user's own or older language file never leaves a caption or a
+    // question blank. Kept when another file is loaded.
+    void setFallback(QStringList lines) { m_fallback = std::move(lines); }
+
     bool isLoaded() const { return !m_lines.isEmpty(); }
+    const QStringList &lines() const { return m_lines; }
     int count() const { return int(m_lines.size()); }
+    // Whether the loaded file itself has line n.
     bool has(int n) const { return n >= 0 && n < m_lines.size(); }
-    // Text n, or nullopt when the table has no such line.
+    // Text n from the file, else from the fallback; nullopt when neither has it.
     std::optional<QString> find(int n) const;
-    // Text n, or an empty string when the table has no such line.
-    QString text(int n) const { return find(n).value_or(QString()); }
+    // Text n as find() gives it; a number no table has gives "#n", never a blank.
+    QString text(int n) const;
     // Text n with every "&" (the accelerator mark) removed.
     QString textWithoutAccel(int n) const { return removeAccel(text(n)); }
 
@@ -30,7 +39,18 @@ public:
 
 private:
     QStringList m_lines;
+    QStringList m_fallback;
 };
+
+// The language the program's built-in captions are written in; its shipped table is the last resort.
+inline constexpr const char *kDefaultLanguage = "Русский";
+// Texts 0 to 799 make a complete language file; the program's later texts may be missing from a
+// user's own file and are taken from the shipped one without a report.
+inline constexpr int kCompleteFileTexts = 800;
+
+// The fallback texts for a language: its shipped table (from the installed data tree, else the
+// program folder), else the shipped table of the default language; empty when none can be read.
+QStringList shippedTexts(const app::AppFolders &folders, const QString &language);
 
 // A message ready for display: each backslash-n pair becomes a line break, each "%1" the value.
 QString formatMessage(const QString &text, const QString &value = QString());

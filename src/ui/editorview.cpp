@@ -7,8 +7,10 @@
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QFileInfo>
+#include <QHash>
 #include <QKeyEvent>
 #include <QMimeData>
+#include <QMouseEvent>
 #include <QUrl>
 
 namespace qm::ui {
@@ -267,9 +269,35 @@ void EditorView::setSpecialCharsVisible(bool on)
 
 void EditorView::setSelectionMode(SelectionMode mode)
 {
+    // Kept here and applied to the selections the user makes next (see keyPressEvent and the mouse
+    // events); the component's selection-mode message is not used, since it also makes plain caret
+    // keys extend the selection.
     m_selectionMode = mode;
-    static const int modes[] = {SC_SEL_STREAM, SC_SEL_RECTANGLE, SC_SEL_LINES};
-    SendScintilla(SCI_SETSELECTIONMODE, long(modes[int(mode)]));
+}
+
+void EditorView::shapeSelection()
+{
+    // Whole lines: from the start of the first line to the start of the line after the last. (The
+    // editor component's own line mode also makes plain caret keys extend the selection, as if Shift
+    // were held, so the shape is given here after the event that made the selection.)
+    if (m_selectionMode != SelectionMode::Line || SendScintilla(SCI_GETSELECTIONEMPTY))
+        return;
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const long from = qMin(anchor, caret), to = qMax(anchor, caret);
+    const long firstLine = SendScintilla(SCI_LINEFROMPOSITION, from);
+    long lastLine = SendScintilla(SCI_LINEFROMPOSITION, to);
+    if (lastLine > firstLine && to == SendScintilla(SCI_POSITIONFROMLINE, lastLine))
+        --lastLine; // a selection ending at a line's start does not take that line
+    const long start = SendScintilla(SCI_POSITIONFROMLINE, firstLine);
+    const long end = lastLine + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, lastLine + 1)
+                                                                    : SendScintilla(SCI_GETLENGTH);
+    if (from == start && to == end)
+        return;
+    if (caret >= anchor)
+        SendScintilla(SCI_SETSEL, start, end);
+    else
+        SendScintilla(SCI_SETSEL, end, start);
 }
 
 void EditorView::forSelectedLines(void (QsciScintilla::*change)(int))
@@ -411,7 +439,41 @@ void EditorView::keyPressEvent(QKeyEvent *event)
     }
     if (event->key() == Qt::Key_Tab && mods == Qt::NoModifier && m_smartTab && smartTab())
         return;
+    if (m_selectionMode == SelectionMode::Column && mods == Qt::ShiftModifier) {
+        // Shift and a caret key extend a column: the component's own rectangle commands.
+        static const QHash<int, int> rectangle = {
+            {Qt::Key_Left, SCI_CHARLEFTRECTEXTEND}, {Qt::Key_Right, SCI_CHARRIGHTRECTEXTEND},
+            {Qt::Key_Up, SCI_LINEUPRECTEXTEND},     {Qt::Key_Down, SCI_LINEDOWNRECTEXTEND},
+            {Qt::Key_Home, SCI_VCHOMERECTEXTEND},   {Qt::Key_End, SCI_LINEENDRECTEXTEND},
+            {Qt::Key_PageUp, SCI_PAGEUPRECTEXTEND}, {Qt::Key_PageDown, SCI_PAGEDOWNRECTEXTEND},
+        };
+        if (const int command = rectangle.value(event->key())) {
+            SendScintilla(command);
+            return;
+        }
+    }
     QsciScintilla::keyPressEvent(event);
+    shapeSelection();
+}
+
+void EditorView::mousePressEvent(QMouseEvent *event)
+{
+    if (m_selectionMode == SelectionMode::Column && event->button() == Qt::LeftButton
+        && event->modifiers() == Qt::NoModifier) {
+        // A drag selects a column, as a drag with the component's column modifier (Ctrl here) does.
+        QMouseEvent columnPress(event->type(), event->position(), event->scenePosition(), event->globalPosition(),
+                                event->button(), event->buttons(), Qt::ControlModifier);
+        QsciScintilla::mousePressEvent(&columnPress);
+        event->setAccepted(columnPress.isAccepted());
+        return;
+    }
+    QsciScintilla::mousePressEvent(event);
+}
+
+void EditorView::mouseMoveEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseMoveEvent(event);
+    shapeSelection();
 }
 
 void EditorView::dragEnterEvent(QDragEnterEvent *event)

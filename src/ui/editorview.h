@@ -71,6 +71,9 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    // Selections made with the mouse take the selection mode's shape (column or lines) as they are made.
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -81,6 +84,9 @@ private:
     bool smartTab();
     static int digitOf(const QKeyEvent *event);
     void highlightBrackets();
+    // In line selection mode, widens a non-empty selection to whole lines; called after every key
+    // and mouse event that may have changed the selection.
+    void shapeSelection();
     // Applies a per-line change to every line of the selection (the caret's line without one), as one undo step.
     void forSelectedLines(void (QsciScintilla::*change)(int));
 

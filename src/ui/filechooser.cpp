@@ -15,6 +15,7 @@ QStringList chooseWithDialog(QWidget *parent, const FileRequest &request)
         dialog.selectNameFilter(request.selectedFilter);
     if (!request.directory.isEmpty())
         dialog.setDirectory(request.directory);
+    dialog.setDefaultSuffix(request.defaultSuffix);
     if (!request.fileName.isEmpty())
         dialog.selectFile(request.fileName);
     if (dialog.exec() != QDialog::Accepted)

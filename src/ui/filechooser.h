@@ -16,6 +16,9 @@ struct FileRequest {
     QString selectedFilter;
     QString directory;
     QString fileName;      // preset file name (save)
+    // Added by the dialog to a typed name without an extension (save), before it asks whether to
+    // replace an existing file, so the question is about the file that is really written.
+    QString defaultSuffix;
 };
 
 using FileChooser = std::function<QStringList(QWidget *parent, const FileRequest &request)>;

@@ -30,10 +30,36 @@ TEST(AppFolders, AnExplicitFolderWins)
     EXPECT_EQ(c.folders.program, QDir(explicitDir.path()).absolutePath() + QLatin1Char('/'));
 }
 
-TEST(AppFolders, AnExplicitFolderWithoutBinIsAnError)
+TEST(AppFolders, ANewOrEmptyExplicitFolderIsSeededAndOneHoldingOtherFilesIsAnError)
 {
-    QTemporaryDir empty;
-    EXPECT_FALSE(locateProgramFolder({empty.path(), QString(), QString(), QString()}).error.isEmpty());
+    QTemporaryDir parent;
+    const QString seed = QStringLiteral(QM_TEST_DATA_DIR);
+    struct Case {
+        const char *name;
+        bool create;
+        const char *otherFile; // a file already in the folder
+        bool seedAvailable;
+        bool seeded;
+    } cases[] = {
+        {.name = "new", .create = false, .otherFile = nullptr, .seedAvailable = true, .seeded = true},
+        {.name = "empty", .create = true, .otherFile = nullptr, .seedAvailable = true, .seeded = true},
+        {.name = "holds other files", .create = true, .otherFile = "notes.txt", .seedAvailable = true, .seeded = false},
+        {.name = "no installed data", .create = true, .otherFile = nullptr, .seedAvailable = false, .seeded = false},
+    };
+    for (const Case &c : cases) {
+        const QString folder = parent.filePath(QString::fromUtf8(c.name));
+        if (c.create)
+            QDir().mkpath(folder);
+        if (c.otherFile) {
+            QFile f(folder + QLatin1Char('/') + QString::fromUtf8(c.otherFile));
+            ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        }
+        const FolderChoice r = locateProgramFolder({folder, QString(), QString(), c.seedAvailable ? seed : QString()});
+        EXPECT_EQ(r.error.isEmpty(), c.seeded) << c.name;
+        EXPECT_EQ(QFileInfo::exists(r.folders.languageFile(QStringLiteral("Русский"))), c.seeded) << c.name;
+        if (c.otherFile)
+            EXPECT_EQ(QDir(folder).entryList(QDir::AllEntries | QDir::NoDotAndDotDot).size(), 1) << c.name;
+    }
 }
 
 TEST(AppFolders, ATreeBesideTheExecutableMakesAPortableCopy)

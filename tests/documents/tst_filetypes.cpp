@@ -86,7 +86,7 @@ TEST_F(FileTypesFixture, TheFilterListStartsWithAllFiles)
     EXPECT_EQ(dialogFilter(types, lang),
               QStringLiteral("Все файлы|*.*|CSS|*.css|Web-документ|*.htm;*.html;*.php|PHP|*.php;*.phtml"));
     EXPECT_EQ(qtFilters(dialogFilter(types, lang)),
-              (QStringList{QStringLiteral("Все файлы (*.*)"), QStringLiteral("CSS (*.css)"),
+              (QStringList{QStringLiteral("Все файлы (*)"), QStringLiteral("CSS (*.css)"),
                            QStringLiteral("Web-документ (*.htm *.html *.php)"), QStringLiteral("PHP (*.php *.phtml)")}));
     EXPECT_EQ(dialogFilter(FileTypes::load(dir.file(QStringLiteral("missing.ini"))), lang), QStringLiteral("Все файлы|*.*"));
 }

@@ -23,6 +23,7 @@ app::AppFolders TestFolder::folders() const
 {
     app::AppFolders f;
     f.program = QDir(m_dir.path()).absolutePath() + QLatin1Char('/');
+    f.shipped = QStringLiteral(QM_TEST_DATA_DIR "/");
     return f;
 }
 

@@ -174,13 +174,15 @@ void CommandSet::run(const QString &name)
 QList<int> CommandSet::applyCaptions(const prefs::LanguageTable &lang)
 {
     QList<int> missing;
+    // A line the file lacks takes the fallback text; lines of a complete file that are missing are
+    // reported, the program's later texts are not.
     auto text = [&](int n, QString *out) {
+        if (!lang.has(n) && n < prefs::kCompleteFileTexts && !missing.contains(n))
+            missing << n;
         if (const auto t = lang.find(n)) {
             *out = *t;
             return true;
         }
-        if (!missing.contains(n))
-            missing << n;
         return false;
     };
     QString t;

@@ -200,14 +200,17 @@ void MainForm::loadLanguage()
 {
     const QString folder = m_ctx.folders.language(m_languageName);
     const QString file = m_ctx.folders.languageFile(m_languageName);
-    if (!m_ctx.lang->load(file, prefs::languageCodePage(folder))) {
-        // There is no table to take the message from: it is given in both shipped languages.
+    m_ctx.lang->setFallback(prefs::shippedTexts(m_ctx.folders, m_languageName));
+    const bool loaded = m_ctx.lang->load(file, prefs::languageCodePage(folder));
+    if (!loaded) {
+        // The message is given in both shipped languages: which one the user reads is unknown. The
+        // shipped texts stand in for the whole table, so no caption or question is left blank.
+        m_ctx.lang->setLines({});
         reportError(QStringLiteral("Не удалось прочитать языковой файл\nThe language file could not be read:\n%1")
                         .arg(QDir::toNativeSeparators(file)));
-        return;
     }
     const QList<int> missing = m_commands->applyCaptions(*m_ctx.lang);
-    if (!missing.isEmpty()) {
+    if (loaded && !missing.isEmpty()) {
         QStringList numbers;
         for (int n : missing)
             numbers << QString::number(n);
@@ -312,6 +315,9 @@ void MainForm::closeEvent(QCloseEvent *event)
     if (closeQuery()) {
         delete m_tray;
         event->accept();
+        // The program ends with its main window, also when the window was hidden in the tray (the
+        // toolkit ends a program only when its last visible window closes).
+        QCoreApplication::exit(0);
     } else {
         event->ignore();
     }

@@ -139,6 +139,7 @@ void TidyLogPanel::saveAll()
     ui::FileRequest request;
     request.mode = ui::FileRequest::Mode::Save;
     request.filters = {QStringLiteral("*.txt")};
+    request.defaultSuffix = QStringLiteral("txt");
     const QStringList chosen = m_chooseFiles(window(), request);
     if (chosen.isEmpty())
         return;

@@ -165,6 +165,7 @@ bool DocumentTabs::saveAs()
     if (const FileType *t = types.byExtension(m_currentExtension); t && t->number < request.filters.size())
         request.selectedFilter = request.filters[t->number];
     request.fileName = currentPath();
+    request.defaultSuffix = QString::fromLatin1(kDefaultSaveExtension);
     const QStringList chosen = m_chooseFiles(window(), request);
     if (chosen.isEmpty())
         return false;
@@ -186,6 +187,7 @@ void DocumentTabs::saveCopy()
     ui::FileRequest request;
     request.mode = ui::FileRequest::Mode::Save;
     request.filters = qtFilters(dialogFilter(fileTypes(), *m_ctx.lang));
+    request.defaultSuffix = QString::fromLatin1(kDefaultSaveExtension);
     const QStringList chosen = m_chooseFiles(window(), request);
     if (!chosen.isEmpty())
         writeDocument(currentEditor(), withDefaultExtension(chosen.first()), true);

@@ -197,8 +197,9 @@ void DocumentTabs::tabSwitch()
     }
     m_currentExtension = m_vars.currentDocument().extension;
     applyEditorSettings();
-    if (window()->isActiveWindow())
-        currentEditor()->setFocus();
+    // Typing goes to the current document: in a window not yet active, the editor gets the focus
+    // when the window becomes active.
+    currentEditor()->setFocus();
     setFileTypeByName(QStringLiteral("file.") + m_currentExtension);
     setUpdatesEnabled(true);
     emit statusChanged();
