@@ -110,7 +110,7 @@ TEST_F(FileTypesFixture, LanguagePlaceholders)
         {.text = "{%lang 446%}", .expected = "Все файлы|*.*"},
         {.text = "broken {%lang 0", .expected = "broken {%lang 0"},
         {.text = "{%lang x%} stays", .expected = "{%lang x%} stays"},
-        {.text = "{%lang 9999%}", .expected = ""},
+        {.text = "{%lang 9999%}", .expected = "#9999"}, // a text no table has is never blank
     };
     for (const Case &c : cases)
         EXPECT_EQ(replaceLanguagePlaceholders(QString::fromUtf8(c.text), lang), QString::fromUtf8(c.expected)) << c.text;

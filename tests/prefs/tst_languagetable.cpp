@@ -46,6 +46,29 @@ TEST(LanguageTable, AFailedLoadKeepsTheTableItHad)
     EXPECT_EQ(t.text(1), QStringLiteral("b"));
 }
 
+TEST(LanguageTable, MissingTextsComeFromTheShippedTableNeverBlank)
+{
+    TestFolder dir; // a program folder over the shipped data, whose installed tree is the shipped one
+    const QString english = QStringLiteral("English");
+    const QStringList shippedEnglish = shippedTexts(dir.folders(), english);
+    ASSERT_GT(shippedEnglish.size(), 900);
+    // The user's copy of a language is damaged: the installed tree's copy of that language stands in.
+    dir.write(QStringLiteral("bin/lang/English/English.lng"), "broken");
+    EXPECT_EQ(shippedTexts(dir.folders(), english), shippedEnglish);
+    // A language only the user has: the default language's shipped table stands in.
+    const QStringList russian = shippedTexts(dir.folders(), QStringLiteral("Klingon"));
+    ASSERT_GT(russian.size(), 900);
+    EXPECT_EQ(russian[2], QStringLiteral("Открыть"));
+
+    LanguageTable t;
+    t.setFallback(russian);
+    t.setLines({QStringLiteral("Web"), QStringLiteral("")});
+    EXPECT_EQ(t.text(1), QString()) << "an empty line of the file is a text too";
+    EXPECT_EQ(t.text(2), QStringLiteral("Открыть"));
+    EXPECT_FALSE(t.has(2));
+    EXPECT_EQ(t.text(100000), QStringLiteral("#100000"));
+}
+
 TEST(LanguageTable, MessagesTakeLineBreaksAndTheValue)
 {
     struct Case {

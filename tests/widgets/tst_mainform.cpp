@@ -7,6 +7,7 @@
 #include "app/widgets/commandset.h"
 #include "app/widgets/mainform.h"
 #include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
@@ -16,6 +17,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
+#include <QLockFile>
 #include <QMenu>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -78,6 +80,7 @@ private slots:
     void cancellingASavePromptKeepsTheProgramAndItsTempFiles();
     void closingCleansTheWorkingFoldersAndTheTempList();
     void aSecondCopyHandsItsFileToTheRunningOne();
+    void aCopyWhoseHandOffIsNotAnsweredOpensTheFileItself();
     void theStartCommandMeasuresStartupAndNeedsADisplay();
     void tagMenuItemsAndButtonsWrapTheSelection();
 };
@@ -151,6 +154,27 @@ void TestMainForm::aMissingLanguageFileIsReportedAndTheProgramRuns()
         QCOMPARE(closer.titles[0], QStringLiteral("Quillmere"));
         QVERIFY(h.form->isVisible());
         QCOMPARE(h.action("Open1")->text(), QStringLiteral("Открыть")); // the built-in caption stays
+        // Questions are not blank: the shipped texts stand in.
+        h.form->currentEditor()->insert(QStringLiteral("x"));
+        closer.queue({QMessageBox::Cancel});
+        h.form->close();
+        QTRY_COMPARE(closer.texts.size(), 2);
+        QCOMPARE(closer.texts[1], h.text("Русский", txt::SaveChangesPrompt));
+        QVERIFY(!closer.texts[1].isEmpty());
+    }
+
+    {
+        // A user's own language made for an older version: the program's later texts come from the
+        // shipped file of the same language, without a report.
+        Harness u;
+        QStringList lines = QString::fromUtf8(u.dir.read(QStringLiteral("bin/lang/English/English.lng"))).split(QLatin1Char('\n'));
+        u.dir.write(QStringLiteral("bin/lang/English/English.lng"), lines.mid(0, 800).join(QLatin1Char('\n')).toUtf8());
+        u.ini.WriteString(QStringLiteral("lang"), QStringLiteral("lang"), QStringLiteral("English"));
+        ModalCloser closer;
+        u.start();
+        QTest::qWait(100);
+        QCOMPARE(closer.texts.size(), 0);
+        QCOMPARE(u.lang.text(txt::HandoffFailed), lines[txt::HandoffFailed]);
     }
 
     // A short language file: what it has is used, the missing lines are named once.
@@ -273,7 +297,7 @@ void TestMainForm::aSecondCopyHandsItsFileToTheRunningOne()
 {
     Harness h;
     const QString key = app::locateProgramFolder({h.dir.path(), {}, {}, {}}).folders.program;
-    app::SingleInstance first(key, QStandardPaths::writableLocation(QStandardPaths::RuntimeLocation));
+    app::SingleInstance first(key);
     QVERIFY(first.acquire());
     h.start();
     QObject::connect(&first, &app::SingleInstance::handoffReceived, h.form.get(), &app::MainForm::receiveHandoff);
@@ -281,7 +305,11 @@ void TestMainForm::aSecondCopyHandsItsFileToTheRunningOne()
 
     auto runSecond = [&](const QStringList &args) {
         QProcess second;
-        second.setProcessEnvironment(childEnvironment());
+        // Copies started with different environments still find each other.
+        QProcessEnvironment env = childEnvironment();
+        env.remove(QStringLiteral("XDG_RUNTIME_DIR"));
+        env.insert(QStringLiteral("TMPDIR"), h.dir.file(QStringLiteral("temp")));
+        second.setProcessEnvironment(env);
         second.setWorkingDirectory(h.dir.file(QStringLiteral("site")));
         second.start(QStringLiteral(QM_EXECUTABLE), QStringList{QStringLiteral("--program-folder"), h.dir.path()} + args);
         // The running copy answers from this event loop, so wait without blocking it.
@@ -305,6 +333,25 @@ void TestMainForm::aSecondCopyHandsItsFileToTheRunningOne()
     h.form->currentEditor()->insert(QStringLiteral("x"));
     QCOMPARE(runSecond({page}), 0);
     QCOMPARE(h.form->tabCount(), 3);
+}
+
+void TestMainForm::aCopyWhoseHandOffIsNotAnsweredOpensTheFileItself()
+{
+    // The lock is held by a live process that never answers.
+    TestFolder dir;
+    const QString key = app::locateProgramFolder({dir.path(), {}, {}, {}}).folders.program;
+    QLockFile lock(app::SingleInstance(key).serverName() + QStringLiteral(".lock"));
+    QVERIFY(lock.tryLock(0));
+    const QString page = dir.write(QStringLiteral("page.html"), "<p>kept</p>");
+    QProcess second;
+    second.setProcessEnvironment(childEnvironment());
+    second.start(QStringLiteral(QM_EXECUTABLE), {QStringLiteral("--program-folder"), dir.path(), page});
+    QVERIFY(second.waitForStarted());
+    QByteArray err;
+    QTRY_VERIFY_WITH_TIMEOUT((err += second.readAllStandardError()).contains("did not answer"), 30000);
+    QVERIFY(second.state() == QProcess::Running); // it goes on with its own window and the file
+    second.kill();
+    second.waitForFinished();
 }
 
 void TestMainForm::theStartCommandMeasuresStartupAndNeedsADisplay()

@@ -201,16 +201,16 @@ void MainForm::loadLanguage()
     const QString folder = m_ctx.folders.language(m_languageName);
     const QString file = m_ctx.folders.languageFile(m_languageName);
     m_ctx.lang->setFallback(prefs::shippedTexts(m_ctx.folders, m_languageName));
-    const bool loaded = m_ctx.lang->load(file, prefs::languageCodePage(folder));
-    if (!loaded) {
+    if (!m_ctx.lang->load(file, prefs::languageCodePage(folder))) {
         // The message is given in both shipped languages: which one the user reads is unknown. The
-        // shipped texts stand in for the whole table, so no caption or question is left blank.
-        m_ctx.lang->setLines({});
+        // windows keep their captions and the table what it had; the shipped texts stand in for
+        // every message it lacks.
         reportError(QStringLiteral("Не удалось прочитать языковой файл\nThe language file could not be read:\n%1")
                         .arg(QDir::toNativeSeparators(file)));
+        return;
     }
     const QList<int> missing = m_commands->applyCaptions(*m_ctx.lang);
-    if (loaded && !missing.isEmpty()) {
+    if (!missing.isEmpty()) {
         QStringList numbers;
         for (int n : missing)
             numbers << QString::number(n);
