@@ -13,6 +13,8 @@
 // buttons of the tag tool bar.
 #include "app/commandtable.h"
 
+#include <QHash>
+#include <QString>
 #include <deque>
 #include <initializer_list>
 #include <string>
@@ -536,6 +538,18 @@ const std::vector<MenuItemDef> &mainMenuItems()
 {
     static const std::vector<MenuItemDef> items = buildMenuItems();
     return items;
+}
+
+const MenuItemDef *findMenuItem(QStringView name)
+{
+    static const QHash<QString, const MenuItemDef *> byName = [] {
+        QHash<QString, const MenuItemDef *> h;
+        for (const MenuItemDef &d : mainMenuItems())
+            if (d.kind != ItemKind::Separator && *d.name)
+                h.insert(QString::fromLatin1(d.name).toLower(), &d);
+        return h;
+    }();
+    return byName.value(name.toString().toLower(), nullptr);
 }
 
 const std::vector<ToolButtonDef> &mainToolButtons()

@@ -3,6 +3,7 @@
 // shortcut page are all built from these rows, so they cannot drift apart. Core only: no widgets here.
 #pragma once
 
+#include <QStringView>
 #include <vector>
 
 namespace qm::app {
@@ -51,6 +52,9 @@ struct TagPageDef {
 };
 
 const std::vector<MenuItemDef> &mainMenuItems();
+// The menu item of a name given in any case (names in the settings and shortcut files match without
+// regard to case; the table's spelling is the canonical one), or nullptr; separators have no name.
+const MenuItemDef *findMenuItem(QStringView name);
 const std::vector<ToolButtonDef> &mainToolButtons();
 const std::vector<TagPageDef> &tagPages();
 

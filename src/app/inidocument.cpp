@@ -2,6 +2,9 @@
 
 #include "app/mainini.h"
 
+#include <algorithm>
+#include <stdexcept>
+
 namespace qm::app {
 
 namespace ini {
@@ -34,6 +37,64 @@ bool splitKeyValue(const QString &line, QString *key, QString *value)
         v.truncate(kMaxValueLength);
     *value = v;
     return true;
+}
+
+bool isLineBreak(QChar c)
+{
+    switch (c.unicode()) {
+    case u'\n': case u'\r': case u'\v': case u'\f': case 0x0085: case 0x2028: case 0x2029:
+        return true;
+    default:
+        return false;
+    }
+}
+
+namespace {
+QString withoutLineBreaks(QString text)
+{
+    for (QChar &c : text)
+        if (isLineBreak(c))
+            c = QLatin1Char(' ');
+    return text;
+}
+
+QString quoted(const QString &name)
+{
+    return QLatin1Char('"') + name + QLatin1Char('"');
+}
+} // namespace
+
+QString storedValue(const QString &value)
+{
+    QString v = withoutLineBreaks(value);
+    // Reading trims blanks before it looks for the quotes, so the check is made on the trimmed text.
+    const QString t = v.trimmed();
+    if (t.size() >= 2 && (t.front() == QLatin1Char('"') || t.front() == QLatin1Char('\'')) && t.back() == t.front())
+        v = QLatin1Char('"') + v + QLatin1Char('"');
+    return v;
+}
+
+bool isWritableKey(const QString &key)
+{
+    if (key.contains(QLatin1Char('=')) || std::any_of(key.begin(), key.end(), isLineBreak))
+        return false;
+    const QString t = key.trimmed();
+    return !t.startsWith(QLatin1Char('[')) && !t.startsWith(QLatin1Char(';'));
+}
+
+QString storedKey(const QString &key)
+{
+    const QString k = withoutLineBreaks(key);
+    if (!isWritableKey(k))
+        throw std::invalid_argument("The key name " + quoted(k).toStdString() + " cannot be written to an INI file");
+    return k;
+}
+
+void checkSection(const QString &section)
+{
+    if (section.contains(QLatin1Char(']')) || std::any_of(section.begin(), section.end(), isLineBreak))
+        throw std::invalid_argument("The section name " + quoted(withoutLineBreaks(section)).toStdString()
+                                    + " cannot be written to an INI file");
 }
 
 } // namespace ini
@@ -163,8 +224,11 @@ bool IniDocument::hasSection(const QString &section) const
     return findSection(section).header >= 0;
 }
 
-void IniDocument::setValue(const QString &section, const QString &key, const QString &value)
+void IniDocument::setValue(const QString &section, const QString &rawKey, const QString &rawValue)
 {
+    ini::checkSection(section);
+    const QString key = ini::storedKey(rawKey);
+    const QString value = ini::storedValue(rawValue);
     const QString line = key + QLatin1Char('=') + value;
     Range r = findSection(section);
     if (r.header < 0) {
@@ -188,8 +252,12 @@ void IniDocument::setValue(const QString &section, const QString &key, const QSt
     m_lines.insert(at, line);
 }
 
-void IniDocument::replaceSection(const QString &section, const QStringList &lines)
+void IniDocument::replaceSection(const QString &section, const QList<QPair<QString, QString>> &entries)
 {
+    ini::checkSection(section);
+    QStringList lines;
+    for (const auto &[key, value] : entries)
+        lines << ini::storedKey(key) + QLatin1Char('=') + ini::storedValue(value);
     const Range r = findSection(section);
     QStringList block;
     block << (r.header >= 0 ? m_lines[r.header] : QLatin1Char('[') + section + QLatin1Char(']')) << lines;

@@ -1,6 +1,7 @@
 // An INI text held as its lines, with the lookup rules of the program's INI files: section and key
 // names compare without regard to case, the first match wins, a value is the text after the first "="
-// with blanks and one pair of enclosing quotes removed. Edits keep every other line as it was.
+// with blanks and one pair of enclosing quotes removed. Edits keep every other line as it was, and no
+// name or value written can add, end or split a line, section or key.
 #pragma once
 
 #include <QString>
@@ -20,9 +21,13 @@ public:
     QList<QPair<QString, QString>> entries(const QString &section) const;
     bool hasSection(const QString &section) const;
 
+    // Writes key=value in the section (created at the end when absent). The value is written as
+    // ini::storedValue makes it, the key as ini::storedKey; the names are checked as ini::checkSection
+    // and ini::storedKey do (std::invalid_argument, nothing changed).
     void setValue(const QString &section, const QString &key, const QString &value);
-    // Replaces the first matching section by one holding exactly these lines (appended when absent).
-    void replaceSection(const QString &section, const QStringList &lines);
+    // Replaces the first matching section by one holding exactly these key=value lines in this order
+    // (appended when absent); names and values follow the rules of setValue, and a bad name changes nothing.
+    void replaceSection(const QString &section, const QList<QPair<QString, QString>> &entries);
     void eraseSection(const QString &section);
 
 private:
@@ -44,6 +49,22 @@ namespace ini {
 std::optional<QString> sectionName(const QString &line);
 // Splits "key=value" into its trimmed key and the value after the value rules; false without "=".
 bool splitKeyValue(const QString &line, QString *key, QString *value);
+
+// The characters some reader of INI text takes as a line end: CR, LF, VT, FF, NEL (U+0085) and the
+// Unicode line and paragraph separators.
+bool isLineBreak(QChar c);
+// A value as written: each line break becomes a blank, and a value enclosed in a pair of matching
+// quotes gets one more pair of double quotes, so that reading (which removes one pair) gives it back.
+QString storedValue(const QString &value);
+// True when a key name can be written exactly as it is: no line break and no "=", and not starting
+// (after blanks) with "[" or ";", which would make its line a section header or a comment.
+bool isWritableKey(const QString &key);
+// A key name as written: line breaks become blanks. Throws std::invalid_argument when the result is
+// still not a writable key.
+QString storedKey(const QString &key);
+// Throws std::invalid_argument for a section name that holds "]" or a line break: it could not be
+// written as one header line that reads back as that name.
+void checkSection(const QString &section);
 } // namespace ini
 
 } // namespace qm::app

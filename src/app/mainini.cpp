@@ -3,12 +3,15 @@
 #include "app/datafile.h"
 #include "app/inidocument.h"
 
+#include <algorithm>
 #include <climits>
 
 namespace qm::app {
 
-IniWriteError::IniWriteError(const QString &path)
-    : std::runtime_error(QStringLiteral("Unable to write to %1").arg(path).toStdString())
+IniWriteError::IniWriteError(const QString &path, const QString &reason)
+    : std::runtime_error((QStringLiteral("Unable to write to %1").arg(path)
+                          + (reason.isEmpty() ? QString() : QLatin1Char('\n') + reason))
+                             .toStdString())
     , m_path(path)
 {
 }
@@ -91,6 +94,19 @@ int MainIni::ReadInteger(const QString &section, const QString &key, int def) co
     return def;
 }
 
+int MainIni::read(const IntKey &k) const
+{
+    return std::clamp(ReadInteger(k.section, k.key, k.def), k.min, k.max);
+}
+
+std::optional<int> MainIni::readInRange(const IntKey &k) const
+{
+    const int v = ReadInteger(k.section, k.key, k.def);
+    if (v < k.min || v > k.max)
+        return std::nullopt;
+    return v;
+}
+
 bool MainIni::ReadBool(const QString &section, const QString &key, bool def) const
 {
     return ReadInteger(section, key, def ? 1 : 0) != 0;
@@ -116,7 +132,7 @@ FontDef MainIni::ReadFont(const QString &section) const
     };
     FontDef f;
     f.name = doc.value(section, QLatin1String(kFontName)).value_or(QString());
-    f.size = integer(kFontSize, 10);
+    f.size = std::clamp(integer(kFontSize, 10), FontDef::kMinSize, FontDef::kMaxSize);
     f.color = Color(integer(kFontColor, 0));
     f.bold = integer(kFontBold, 0) != 0;
     f.italic = integer(kFontItalic, 0) != 0;
@@ -141,18 +157,32 @@ bool MainIni::ValueExists(const QString &section, const QString &key) const
 }
 
 // Applies one edit to the file as it is now and writes it back atomically.
-template<typename Edit>
-static void update(const QString &path, int cp, Edit edit)
+void MainIni::update(const std::function<void(IniDocument &)> &edit)
 {
-    IniDocument doc = load(path, cp);
+    const DataFile file = readDataFile(m_path, m_fallbackCodePage);
+    QString keepReason;
+    if (file.state == DataFile::State::Unreadable)
+        keepReason = QStringLiteral("The file is there but cannot be read, so it is left as it is; "
+                                    "settings changed meanwhile are not saved.");
+    else if (!file.exact)
+        keepReason = QStringLiteral("The file holds UTF-16 text with a damaged character, so it is left as it is; "
+                                    "settings changed meanwhile are not saved.");
+    if (!keepReason.isEmpty()) {
+        if (m_refusalTold)
+            return;
+        m_refusalTold = true;
+        throw IniWriteError(m_path, keepReason);
+    }
+    IniDocument doc = IniDocument::fromText(file.text);
     edit(doc);
-    if (!writeFileAtomically(path, doc.toText().toUtf8()))
-        throw IniWriteError(path);
+    if (!writeFileAtomically(m_path, doc.toText().toUtf8()))
+        throw IniWriteError(m_path);
+    m_refusalTold = false;
 }
 
 void MainIni::WriteString(const QString &section, const QString &key, const QString &value)
 {
-    update(m_path, m_fallbackCodePage, [&](IniDocument &d) { d.setValue(section, key, value); });
+    update([&](IniDocument &d) { d.setValue(section, key, value); });
 }
 
 void MainIni::WriteInteger(const QString &section, const QString &key, int value)
@@ -172,7 +202,7 @@ void MainIni::WriteColor(const QString &section, const QString &key, Color value
 
 void MainIni::WriteFont(const QString &section, const FontDef &f)
 {
-    update(m_path, m_fallbackCodePage, [&](IniDocument &d) {
+    update([&](IniDocument &d) {
         d.setValue(section, QLatin1String(kFontName), f.name);
         d.setValue(section, QLatin1String(kFontSize), QString::number(f.size));
         d.setValue(section, QLatin1String(kFontColor), QString::number(qint32(f.color)));
@@ -185,15 +215,15 @@ void MainIni::WriteFont(const QString &section, const FontDef &f)
 
 void MainIni::WriteSection(const QString &section, const QStringList &items)
 {
-    update(m_path, m_fallbackCodePage, [&](IniDocument &d) {
+    update([&](IniDocument &d) {
         if (items.isEmpty()) {
             d.eraseSection(section);
             return;
         }
-        QStringList lines;
+        QList<QPair<QString, QString>> entries;
         for (const QString &item : items)
-            lines << item + QLatin1Char('=');
-        d.replaceSection(section, lines);
+            entries.append({item, QString()});
+        d.replaceSection(section, entries);
     });
 }
 

@@ -1,5 +1,6 @@
 // MainIni: typed access to the user settings file (an INI file). Nothing is cached: every read parses
-// the file as it is on disk, and every write replaces the file atomically before returning.
+// the file as it is on disk, and every write replaces the file atomically before returning. A file
+// that is there but cannot be read, or could not be written back without damage, is never replaced.
 // Core only: Qt Core, no widgets.
 #pragma once
 
@@ -8,14 +9,19 @@
 
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 
 namespace qm::app {
 
-// A write that the system refused. what() is "Unable to write to <path>".
+class IniDocument;
+
+// A write that was refused. what() is "Unable to write to <path>", followed on a second line by the
+// reason when the store itself refused (rather than the system).
 class IniWriteError : public std::runtime_error {
 public:
-    explicit IniWriteError(const QString &path);
+    explicit IniWriteError(const QString &path, const QString &reason = QString());
     QString path() const { return m_path; }
 
 private:
@@ -32,6 +38,10 @@ struct FontDef {
     bool strikeOut = false;
     bool underline = false;
     bool operator==(const FontDef &o) const;
+
+    // The sizes a font may have; a stored size outside is read as the nearest of these.
+    static constexpr int kMinSize = 1;
+    static constexpr int kMaxSize = 96;
 };
 
 class MainIni {
@@ -51,7 +61,13 @@ public:
     bool SectionExists(const QString &section) const;
     bool ValueExists(const QString &section, const QString &key) const;
 
-    // Each write is on disk when it returns, or throws IniWriteError and stores nothing.
+    // Each write is on disk when it returns, or throws IniWriteError and stores nothing. A key name or
+    // section name that cannot be written as one line (see IniDocument::setValue) throws
+    // std::invalid_argument and stores nothing; line breaks in values and keys are written as blanks.
+    // When the file is there but cannot be read (a folder, no permission, an I/O error) or holds text
+    // that would be damaged by rewriting it (UTF-16 with a broken character), it is left untouched:
+    // the first such write throws IniWriteError with the reason, and later ones store nothing without
+    // a word, so the user is told once; a successful write starts this over.
     void WriteString(const QString &section, const QString &key, const QString &value);
     void WriteInteger(const QString &section, const QString &key, int value);
     void WriteBool(const QString &section, const QString &key, bool value);
@@ -63,7 +79,11 @@ public:
 
     // The declared keys of settingskeys.h, each with its own default.
     QString read(const StringKey &k) const { return ReadString(k.section, k.key, QString::fromUtf8(k.def)); }
-    int read(const IntKey &k) const { return ReadInteger(k.section, k.key, k.def); }
+    // An integer key is read within its range: a stored number outside is taken as the nearest limit.
+    int read(const IntKey &k) const;
+    // The stored number when it is within the key's range (the default when missing or unparsable),
+    // nullopt when it is outside, for keys whose out-of-range values are ignored rather than limited.
+    std::optional<int> readInRange(const IntKey &k) const;
     bool read(const SwitchKey &k) const { return ReadBool(k.section, k.key, k.def); }
     Color read(const ColorKey &k) const { return ReadColor(k.section, k.key, k.def); }
     void write(const StringKey &k, const QString &v) { WriteString(k.section, k.key, v); }
@@ -72,8 +92,11 @@ public:
     void write(const ColorKey &k, Color v) { WriteColor(k.section, k.key, v); }
 
 private:
+    void update(const std::function<void(IniDocument &)> &edit);
+
     QString m_path;
     int m_fallbackCodePage;
+    bool m_refusalTold = false; // a write was refused to keep an unreadable or fragile file
 };
 
 // The INI value rules shared by every INI file the program reads (settings, shortcuts, registries).

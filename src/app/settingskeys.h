@@ -11,10 +11,13 @@ struct StringKey {
     const char *key;
     const char *def;
 };
+// An integer key with the range of values its control allows; the default lies within it.
 struct IntKey {
     const char *section;
     const char *key;
     int def;
+    int min;
+    int max;
 };
 struct SwitchKey {
     const char *section;
@@ -54,10 +57,11 @@ inline constexpr SwitchKey LinesFromZero{"editor", "fzero", false};
 inline constexpr SwitchKey LeadingZeros{"editor", "leadzero", false};
 inline constexpr ColorKey ActiveLine{"editor", "activeline", 0x8000000F}; // clBtnFace
 inline constexpr SwitchKey ScrollArrows{"editor", "arrows", true};
-inline constexpr IntKey TabSpaces{"editor", "tabspaces", 8};
+// A tab width outside 1-100 is ignored (the editor keeps its width), not limited: read it with readInRange.
+inline constexpr IntKey TabSpaces{"editor", "tabspaces", 8, 1, 100};
 inline constexpr ColorKey EdgeColor{"editor", "edge", 0x8000000F};       // clBtnFace
 inline constexpr ColorKey EditorColor{"editor", "ecolor", 0x80000005};   // clWindow
-inline constexpr IntKey EdgePos{"editor", "edgepos", 80};
+inline constexpr IntKey EdgePos{"editor", "edgepos", 80, 0, 1000};
 inline constexpr const char *GutterFont = "gutter";
 inline constexpr const char *TextFont = "text";
 
@@ -65,7 +69,7 @@ inline constexpr SwitchKey AutoCorrect{"correct", "enabled", false};
 inline constexpr SwitchKey AutoCorrectCase{"correct", "case", false};
 inline constexpr SwitchKey UpperCaseTags{"general", "UpperCaseTags", false};
 // The remembered answer of the relative-path question: bit 0 the answer was Yes, bit 1 do not ask.
-inline constexpr IntKey CalcRelativePath{"common", "CalcRelativePath", 0};
+inline constexpr IntKey CalcRelativePath{"common", "CalcRelativePath", 0, 0, 3};
 
 // Preview: external browsers 1-5 (program paths), the local web server's root folder and the
 // address under which it publishes that folder.
@@ -75,7 +79,7 @@ inline constexpr StringKey ServerRoot{"run", "6", ""};
 inline constexpr StringKey ServerAddress{"run", "7", ""};
 
 inline constexpr const char *History = "History";
-inline constexpr IntKey HistoryCount{"histcount", "count", 0};
+inline constexpr IntKey HistoryCount{"histcount", "count", 0, 0, 100};
 } // namespace keys
 
 } // namespace qm::app

@@ -22,8 +22,7 @@ EditorSettings readEditorSettings(const app::MainIni &ini)
     s.activeLine = ini.read(ActiveLine);
     s.edgeColor = ini.read(EdgeColor);
     s.editorColor = ini.read(EditorColor);
-    const int tab = ini.read(TabSpaces);
-    s.tabWidth = tab >= 1 && tab <= 100 ? tab : 0;
+    s.tabWidth = ini.readInRange(TabSpaces).value_or(0);
     s.edgeColumn = ini.read(EdgePos);
     s.gutterFont = ini.ReadFont(QLatin1String(GutterFont));
     s.textFont = ini.ReadFont(QLatin1String(TextFont));

@@ -1,5 +1,6 @@
 #include "documents/recentfiles.h"
 
+#include "app/inidocument.h"
 #include "app/mainini.h"
 #include "app/settingskeys.h"
 
@@ -9,8 +10,7 @@ namespace {
 // A key name of the settings file ends at the first "=" and at the line end, and is trimmed.
 bool storableAsKey(const QString &path)
 {
-    return !path.isEmpty() && !path.contains(QLatin1Char('=')) && !path.contains(QLatin1Char('\n'))
-        && !path.contains(QLatin1Char('\r')) && path.trimmed() == path;
+    return !path.isEmpty() && app::ini::isWritableKey(path) && path.trimmed() == path;
 }
 
 } // namespace

@@ -17,7 +17,7 @@ namespace qm::documents {
 // is longer than maxCount, the last entry goes, and only that one: a lowered maximum shortens the
 // list one addition at a time, and a maximum of 0 (the default) keeps an empty list empty. Empty
 // paths, and paths the settings store cannot hold as a key name (with "=", a line break or space at
-// either end), are not added.
+// either end, or starting with "[" or ";"), are not added.
 QStringList addToHistory(QStringList history, const QString &path, int maxCount);
 
 // The captions of the recent-files menu slots: "1 /path/a.htm" … at most kHistorySlots of them.

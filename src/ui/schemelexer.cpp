@@ -1,5 +1,9 @@
 #include "ui/schemelexer.h"
 
+#include "ui/colors.h"
+
+#include <QApplication>
+#include <QPalette>
 #include <Qsci/qsciscintilla.h>
 #include <algorithm>
 
@@ -12,9 +16,13 @@ constexpr int kMaxStyles = 128;
 constexpr int kFirstReserved = 32; // 32–39 are Scintilla's own styles
 constexpr int kAfterReserved = 40;
 
-QColor toQColor(std::uint32_t bgr)
+// A colour of the colour files as painted: system colours take the palette's matching role; "none" and
+// "default" stand for the colour the text would have without its own, given as fallback.
+QColor paintColour(std::uint32_t c, const QColor &fallback)
 {
-    return QColor(int(bgr & 0xFF), int((bgr >> 8) & 0xFF), int((bgr >> 16) & 0xFF));
+    if (c == app::kColorNone || c == app::kColorDefault)
+        return fallback;
+    return ui::toQColor(c);
 }
 } // namespace
 
@@ -112,9 +120,8 @@ TextStyle SchemeLexer::lookOf(int style) const
 
 void SchemeLexer::applyStyles()
 {
-    const TextStyle base = lookOf(0);
-    setDefaultColor(toQColor(base.foreground));
-    setDefaultPaper(toQColor(base.background));
+    setDefaultColor(defaultColor(0));
+    setDefaultPaper(defaultPaper(0));
     setDefaultFont(m_font);
     for (int s = 0; s < kMaxStyles; ++s) {
         if (!m_styleUsed[std::size_t(s)])
@@ -137,14 +144,17 @@ QString SchemeLexer::description(int style) const
     return documents::colouring::schemeName(regionScheme(m_scheme, r)) + QLatin1Char(':') + cls;
 }
 
+// A class without a colour of its own takes the scheme's Default colour, and Default takes the editor's.
 QColor SchemeLexer::defaultColor(int style) const
 {
-    return toQColor(lookOf(style).foreground);
+    const QColor base = paintColour(lookOf(0).foreground, QApplication::palette().color(QPalette::Text));
+    return paintColour(lookOf(style).foreground, base);
 }
 
 QColor SchemeLexer::defaultPaper(int style) const
 {
-    return toQColor(lookOf(style).background);
+    const QColor base = paintColour(lookOf(0).background, QApplication::palette().color(QPalette::Base));
+    return paintColour(lookOf(style).background, base);
 }
 
 QFont SchemeLexer::defaultFont(int style) const

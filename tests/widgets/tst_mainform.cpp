@@ -77,6 +77,7 @@ private slots:
     void viewSwitchesPersistAndFollowTheirTwins();
     void theHideAndShowPicturesToggleTheToolPanel();
     void aRefusedSettingsWriteIsReportedAndNotStored();
+    void aSettingsFileThatWouldBeDamagedIsKeptAndThatIsToldOnce();
     void cancellingASavePromptKeepsTheProgramAndItsTempFiles();
     void closingCleansTheWorkingFoldersAndTheTempList();
     void aSecondCopyHandsItsFileToTheRunningOne();
@@ -191,10 +192,14 @@ void TestMainForm::shortcutsComeFromTheFileAndReachTheTwins()
 {
     Harness h;
     h.dir.write(QStringLiteral("bin/shortcuts.ini"),
-                "[shortcuts]\nSave1=16467\nNoSuchItem=16454\nUppercase1=24661\nN1113=24627\nFind1=oops\n");
+                "[shortcuts]\nSave1=16467\nNoSuchItem=16454\nUppercase1=24661\nN1113=24627\nFind1=oops\n"
+                "gotoLINE1=24647\nlowercase1=24652\n");
     ModalCloser closer;
     h.start();
     QCOMPARE(h.action("Save1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+S")));
+    // Names match without regard to case, as every settings name does; the twins follow.
+    QCOMPARE(h.action("Gotoline1")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+G")));
+    QCOMPARE(h.action("Lowercase2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+L")));
     QCOMPARE(h.action("Uppercase2")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+U")));
     QCOMPARE(h.action("N1133")->shortcut(), QKeySequence(QStringLiteral("Ctrl+Shift+3")));
     QVERIFY(h.action("Find1")->shortcut().isEmpty());
@@ -256,11 +261,39 @@ void TestMainForm::aRefusedSettingsWriteIsReportedAndNotStored()
     ModalCloser closer;
     h.action("N31")->trigger();
     QTRY_COMPARE(closer.texts.size(), 1);
-    QCOMPARE(closer.texts[0], QStringLiteral("Unable to write to ") + h.ini.path());
+    // The first line is the store's; the second says why a file that is there was not written.
+    QCOMPARE(closer.texts[0].section(QLatin1Char('\n'), 0, 0), QStringLiteral("Unable to write to ") + h.ini.path());
+    QVERIFY(closer.texts[0].section(QLatin1Char('\n'), 1).contains(QStringLiteral("cannot be read")));
     QVERIFY(!h.action("N31")->isChecked());
     QVERIFY(!h.button("SpeedButton2")->isChecked());
     QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapNone);
     QVERIFY(h.form->isVisible());
+}
+
+void TestMainForm::aSettingsFileThatWouldBeDamagedIsKeptAndThatIsToldOnce()
+{
+    Harness h;
+    // UTF-16 with a broken character, and a recent-files maximum: opening the file named on the command
+    // line wants to store the list before the program's event loop runs.
+    QByteArray settings("\xFF\xFE");
+    const QString text = QStringLiteral("[lang]\r\nlang=Русский\r\n[histcount]\r\ncount=5\r\n[x]\r\nk=") + QChar(0xD800)
+                         + QStringLiteral("\r\n");
+    for (QChar c : text)
+        settings.append(char(c.unicode() & 0xFF)).append(char(c.unicode() >> 8));
+    h.dir.write(QStringLiteral("bin/settings.ini"), settings);
+    const QString page = h.dir.write(QStringLiteral("page.html"), "<p>x</p>");
+    ModalCloser closer;
+    h.start(page);
+    QTRY_COMPARE(closer.texts.size(), 1);
+    QVERIFY(closer.texts[0].startsWith(QStringLiteral("Unable to write to ") + h.ini.path() + QLatin1Char('\n')));
+    QCOMPARE(h.form->currentPath(), page);
+    // Later refusals are quiet: the view switch works for this session and is not stored.
+    h.action("N31")->trigger();
+    QVERIFY(h.action("N31")->isChecked());
+    QCOMPARE(h.form->currentEditor()->wrapMode(), QsciScintilla::WrapWord);
+    QTest::qWait(200);
+    QCOMPARE(closer.texts.size(), 1);
+    QCOMPARE(h.dir.read(QStringLiteral("bin/settings.ini")), settings);
 }
 
 void TestMainForm::cancellingASavePromptKeepsTheProgramAndItsTempFiles()

@@ -5,6 +5,8 @@
 #include "ui/schemelexer.h"
 
 #include <Qsci/qsciscintilla.h>
+#include <QApplication>
+#include <QPalette>
 #include <QTest>
 #include <random>
 
@@ -78,6 +80,7 @@ private slots:
     void anUnclosedCommentRecoloursWhatFollows();
     void editsEndAsAFreshColouring();
     void coloursComeFromTheColourSchemes();
+    void systemColoursAndNoColourArePaintedLikeTheEditor();
     void switchingTheSchemeRestyles();
     void theBracketSearchWorksOnTheEditor();
 };
@@ -211,6 +214,29 @@ void TestSchemeLexer::coloursComeFromTheColourSchemes()
     QVERIFY(e.lexer->font(style).italic());
     QCOMPARE(e.view.SendScintilla(QsciScintillaBase::SCI_STYLEGETFORE, static_cast<unsigned long>(style)), 0x0000FFl);
     QCOMPARE(e.view.SendScintilla(QsciScintillaBase::SCI_STYLEGETBACK, static_cast<unsigned long>(style)), 0x00FFFFl);
+}
+
+void TestSchemeLexer::systemColoursAndNoColourArePaintedLikeTheEditor()
+{
+    Editor e(QStringLiteral("css"), "a { color: red; } /* note */");
+    ColourSchemes schemes;
+    SchemeColours css = SchemeColours::builtIn(SchemeId::Css);
+    css.setStyle(TokenClass::Default, TextStyle{0x80000008, 0x1FFFFFFF, 0});  // clWindowText on clNone
+    css.setStyle(TokenClass::Comment, TextStyle{0x1FFFFFFF, 0x20000000, 0});  // clNone on clDefault
+    css.setStyle(TokenClass::Property, TextStyle{0x8000000D, 0x0000FF, 0});   // clHighlight on red
+    schemes.setColours(css);
+    e.lexer->setColourSchemes(schemes);
+    const QPalette p = QApplication::palette();
+    const int base = e.lexer->styleOf(Region::Base, TokenClass::Default);
+    const int comment = e.lexer->styleOf(Region::Base, TokenClass::Comment);
+    const int property = e.lexer->styleOf(Region::Base, TokenClass::Property);
+    // The Default class without colours of its own has the editor's; other classes without one have Default's.
+    QCOMPARE(e.lexer->color(base), p.color(QPalette::Text));
+    QCOMPARE(e.lexer->paper(base), p.color(QPalette::Base));
+    QCOMPARE(e.lexer->color(comment), p.color(QPalette::Text));
+    QCOMPARE(e.lexer->paper(comment), p.color(QPalette::Base));
+    QCOMPARE(e.lexer->color(property), p.color(QPalette::Highlight));
+    QCOMPARE(e.lexer->paper(property), QColor(255, 0, 0));
 }
 
 void TestSchemeLexer::switchingTheSchemeRestyles()

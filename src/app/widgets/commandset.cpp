@@ -213,7 +213,8 @@ QList<int> CommandSet::applyCaptions(const prefs::LanguageTable &lang)
 
 bool CommandSet::setShortcut(const QString &name, prefs::ShortcutCode code)
 {
-    QAction *a = m_actions.value(name);
+    const MenuItemDef *item = findMenuItem(name);
+    QAction *a = item ? m_actions.value(QString::fromLatin1(item->name)) : nullptr;
     if (!a)
         return false;
     const int key = prefs::shortcutToQtKey(code);

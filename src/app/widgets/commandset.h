@@ -49,7 +49,8 @@ public:
     // Captions and hints from the table; returns the numbers the table lacked (their captions stay).
     QList<int> applyCaptions(const prefs::LanguageTable &lang);
 
-    // Sets a command's shortcut from its code (0 clears it). False when no command has that name.
+    // Sets a command's shortcut from its code (0 clears it); the name matches without regard to case.
+    // False when no command has that name.
     bool setShortcut(const QString &name, prefs::ShortcutCode code);
     prefs::ShortcutCode shortcut(const QString &name) const;
     // Gives each context-menu twin the shortcut of its menu-bar command.

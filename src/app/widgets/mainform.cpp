@@ -30,6 +30,7 @@
 #include <QToolBar>
 #include <cstdlib>
 #include <ctime>
+#include <exception>
 
 namespace qm::app {
 
@@ -183,11 +184,16 @@ void MainForm::formCreate(const QString &commandLineFile)
     applyShortcuts();
     // 18. The window caption.
     updateCaptions();
-    // 19. The file named on the command line, or no colouring.
-    if (!commandLineFile.isEmpty())
-        m_docs->openByPath(commandLineFile);
-    else
-        m_docs->setFileTypeByNumber(0);
+    // 19. The file named on the command line, or no colouring. This runs before the event loop, where
+    // nothing else would catch a failure (a refused settings write of the recent-files list).
+    try {
+        if (!commandLineFile.isEmpty())
+            m_docs->openByPath(commandLineFile);
+        else
+            m_docs->setFileTypeByNumber(0);
+    } catch (const std::exception &e) {
+        reportError(QString::fromUtf8(e.what()));
+    }
     setWindowState(windowState() | Qt::WindowMaximized);
 }
 

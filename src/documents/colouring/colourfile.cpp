@@ -7,16 +7,21 @@
 namespace qm::documents::colouring {
 
 namespace {
-constexpr std::uint32_t kMaxRgb = 0xFFFFFF;
-
-// A stored colour when it is a plain RGB value; names ("clNavy") and "$" values are accepted too.
-bool plainColour(const std::optional<QString> &text, std::uint32_t *out)
+// A stored colour, read as the settings store reads one: a name ("clNavy", "clNone", "clWindowText"),
+// a "$" value or a decimal number (system colours are negative).
+bool storedColour(const std::optional<QString> &text, std::uint32_t *out)
 {
     app::Color c = 0;
-    if (!text || !app::colorFromString(*text, &c) || c > kMaxRgb)
+    if (!text || !app::colorFromString(*text, &c))
         return false;
     *out = c;
     return true;
+}
+
+// Colours are written as signed 32-bit decimals, the form the settings store reads back.
+QString colourNumber(std::uint32_t c)
+{
+    return QString::number(qint32(c));
 }
 
 QString sectionName(TokenClass c)
@@ -59,8 +64,8 @@ ColourFileResult applyColourText(const QString &iniText, SchemeColours *colours)
         if (!ini.hasSection(section))
             continue;
         TextStyle s = colours->style(d.cls);
-        plainColour(ini.value(section, QStringLiteral("Background")), &s.background);
-        plainColour(ini.value(section, QStringLiteral("Foreground")), &s.foreground);
+        storedColour(ini.value(section, QStringLiteral("Background")), &s.background);
+        storedColour(ini.value(section, QStringLiteral("Foreground")), &s.foreground);
         if (const auto style = ini.value(section, QStringLiteral("Style"))) {
             bool ok = false;
             const int v = style->trimmed().toInt(&ok);
@@ -90,8 +95,7 @@ QString colourFileText(const SchemeColours &colours)
         const TextStyle s = colours.style(d.cls);
         t += QStringLiteral("\n[%1]\nBackground=%2\nForeground=%3\nStyle=%4\n")
                  .arg(sectionName(d.cls))
-                 .arg(s.background)
-                 .arg(s.foreground)
+                 .arg(colourNumber(s.background), colourNumber(s.foreground))
                  .arg(s.flags);
     }
     return t;

@@ -1,7 +1,8 @@
 // Colour files: one INI file per scheme in the data folder ("CSS.ini" …), a section per token class
-// named after the class with the keys "Background", "Foreground" (colour values 0x00BBGGRR, written in
-// decimal) and "Style" (1 bold + 2 italic + 4 underline + 8 strike-through), and section "Name", key
-// "name" with the scheme's name. A key that is missing or not a plain colour keeps the built-in look.
+// named after the class with the keys "Background", "Foreground" (colour values as the settings store
+// has them: RGB 0x00BBGGRR, system colours, none and default; written as signed decimals, read also as
+// names and "$" values) and "Style" (1 bold + 2 italic + 4 underline + 8 strike-through), and section
+// "Name", key "name" with the scheme's name. A key that is missing or not a colour keeps the built-in look.
 #pragma once
 
 #include "documents/colouring/scheme.h"

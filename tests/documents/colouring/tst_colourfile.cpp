@@ -1,5 +1,6 @@
 // Colour files: the shipped ones hold the built-in look and name only their scheme's classes; reading
-// keeps the built-in look for whatever a file leaves out or writes badly; writing reads back the same.
+// takes every colour the settings store takes and keeps the built-in look for whatever a file leaves
+// out or writes badly; writing reads back the same.
 #include "documents/colouring/colourfile.h"
 
 #include "app/datafile.h"
@@ -59,8 +60,12 @@ TEST(ColourFiles, MissingOrBadValuesKeepTheBuiltInLook)
         {"all three keys", "Background=255\nForeground=65280\nStyle=5", {65280, 255, Bold | Underline}},
         {"only the foreground", "Foreground=16711680", {16711680, builtIn.background, builtIn.flags}},
         {"a colour name and a $ value", "Foreground=clNavy\nBackground=$0000FFFF", {0x800000, 0xFFFF, builtIn.flags}},
-        {"a system colour is no plain colour", "Foreground=clWindowText", builtIn},
-        {"no colour at all", "Background=clNone", builtIn},
+        {"a system colour by name", "Foreground=clWindowText", {0x80000008, builtIn.background, builtIn.flags}},
+        {"a system colour in decimal", "Foreground=-2147483640\nBackground=-2147483643",
+         {0x80000008, 0x80000005, builtIn.flags}},
+        {"no colour at all", "Background=clNone", {builtIn.foreground, 0x1FFFFFFF, builtIn.flags}},
+        {"no colour in decimal, the default colour", "Background=536870911\nForeground=clDefault",
+         {0x20000000, 0x1FFFFFFF, builtIn.flags}},
         {"not a number", "Foreground=red\nStyle=bold", builtIn},
         {"strike-through and extra bits", "Style=255", {builtIn.foreground, builtIn.background, 15}},
         {"a negative style", "Style=-1", builtIn},
@@ -103,6 +108,8 @@ TEST(ColourFiles, WrittenColoursReadBack)
 {
     SchemeColours c = SchemeColours::builtIn(SchemeId::Php);
     c.setStyle(TokenClass::Variable, TextStyle{0x123456, 0x654321, Italic | StrikeOut});
+    c.setStyle(TokenClass::Comment, TextStyle{0x80000008, 0x1FFFFFFF, 0});
+    c.setStyle(TokenClass::Keyword, TextStyle{0x20000000, 0x8000000F, Bold});
     SchemeColours back = SchemeColours::builtIn(SchemeId::Php);
     applyColourText(colourFileText(c), &back);
     EXPECT_TRUE(back == c);
