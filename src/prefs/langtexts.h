@@ -33,6 +33,7 @@ inline constexpr int Refresh = 531;                         // "Обновить
 inline constexpr int BrowserStop = 979;                     // the browser's stop button
 inline constexpr int BrowserModuleMissing = 980;            // the browser engine's module could not be loaded: %1
 inline constexpr int HandoffFailed = 993;                   // a running copy did not take the file; this copy opened it
+inline constexpr int SaveFailed = 994;                      // saving failed: %1 (the file); the reason follows
 inline constexpr int BrowserPreviewPage = 227;
 inline constexpr int BrowserLabel = 237;                    // preferences: "Браузер 1"; 238-241 are browsers 2-5
 inline constexpr int ServerRootLabel = 246;                 // preferences: label of the localhost root folder              // preferences: tree node of the browser page

@@ -97,16 +97,30 @@ QString formatMessage(const QString &text, const QStringList &values)
     return out;
 }
 
-int languageCodePage(const QString &languageFolder)
+namespace {
+
+std::optional<QString> languageSetting(const QString &languageFolder, const QString &key)
 {
     const auto text = app::readDataText(languageFolder + QStringLiteral("LangSettings.ini"), 1251);
+    if (!text)
+        return std::nullopt;
+    return app::IniDocument::fromText(*text).value(QStringLiteral("LangSettings"), key);
+}
+
+} // namespace
+
+int languageCodePage(const QString &languageFolder)
+{
     int cp = 1251;
-    if (text) {
-        const auto v = app::IniDocument::fromText(*text).value(QStringLiteral("LangSettings"), QStringLiteral("CodePage"));
-        if (v && app::ini::parseInteger(*v, &cp) && cp > 0)
-            return cp;
-    }
+    const auto v = languageSetting(languageFolder, QStringLiteral("CodePage"));
+    if (v && app::ini::parseInteger(*v, &cp) && cp > 0)
+        return cp;
     return 1251;
+}
+
+QString languageLocale(const QString &languageFolder)
+{
+    return languageSetting(languageFolder, QStringLiteral("Locale")).value_or(QString()).trimmed();
 }
 
 } // namespace qm::prefs

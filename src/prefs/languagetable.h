@@ -59,5 +59,8 @@ QString formatMessage(const QString &text, const QStringList &values);
 
 // The 8-bit code page of a language folder's "LangSettings.ini" (key "CodePage"); 1251 when unset.
 int languageCodePage(const QString &languageFolder);
+// The locale of a language folder's "LangSettings.ini" (key "Locale", for example "ru"): the toolkit's
+// own dialogs and buttons speak it. Empty when unset.
+QString languageLocale(const QString &languageFolder);
 
 } // namespace qm::prefs

@@ -3,6 +3,7 @@
 #include "app/mainini.h"
 #include "app/tempfiles.h"
 #include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
@@ -204,6 +205,8 @@ void TestDocumentTabs::aFailedSaveKeepsTheDocumentModifiedAndTheDiskUnchanged()
     QVERIFY(!h.tabs->save());
     QCOMPARE(closer.texts.size(), 1);
     QVERIFY(closer.texts[0].contains(QStringLiteral("page.html")));
+    // The message says that the save failed, not only the system's reason.
+    QVERIFY(closer.texts[0].startsWith(h.lang.text(txt::SaveFailed).section(QStringLiteral("%1"), 0, 0)));
     QVERIFY(h.editor().isModified());
     QCOMPARE(h.dir.read(QStringLiteral("site")), QByteArray("blocker"));
 }

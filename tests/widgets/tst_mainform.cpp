@@ -129,7 +129,11 @@ void TestMainForm::switchingTheLanguageRewritesCaptionsAndIsStored()
 {
     Harness h;
     h.start();
+    // The toolkit's own buttons and dialogs speak the interface language too.
+    const auto yes = [] { return QCoreApplication::translate("QPlatformTheme", "&Yes"); };
+    QCOMPARE(yes(), QStringLiteral("&Да"));
     h.form->switchLanguage(QStringLiteral("English"));
+    QCOMPARE(yes(), QStringLiteral("&Yes"));
     QCOMPARE(h.ini.ReadString(QStringLiteral("lang"), QStringLiteral("lang"), QString()), QStringLiteral("English"));
     QCOMPARE(h.action("Open1")->text(), h.text("English", 2));
     QCOMPARE(h.button("ToolButton2")->toolTip(), h.action("Open1")->text());

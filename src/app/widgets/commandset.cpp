@@ -108,7 +108,8 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
         const QString bar = QString::fromLatin1(def.bar);
         auto *b = new QToolButton;
         b->setObjectName(QString::fromLatin1(def.name));
-        b->setText(QString::fromUtf8(def.label));
+        // Labels are plain text: an "&" in one ("&nbsp;") is shown, not taken as a shortcut mark.
+        b->setText(QString::fromUtf8(def.label).replace(QLatin1Char('&'), QLatin1String("&&")));
         b->setToolTip(QString::fromUtf8(def.hint));
         b->setAutoRaise(true);
         b->setCheckable(def.latching);

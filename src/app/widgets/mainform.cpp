@@ -20,6 +20,9 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSplitter>
@@ -215,6 +218,7 @@ void MainForm::loadLanguage()
                         .arg(QDir::toNativeSeparators(file)));
         return;
     }
+    loadToolkitTexts(folder);
     const QList<int> missing = m_commands->applyCaptions(*m_ctx.lang);
     if (!missing.isEmpty()) {
         QStringList numbers;
@@ -231,6 +235,27 @@ void MainForm::loadLanguage()
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setToolTip(text(462));
     m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setToolTip(text(463));
     updateStatus();
+}
+
+void MainForm::loadToolkitTexts(const QString &languageFolder)
+{
+    // The file dialogs and the Yes/No/Cancel buttons come from the toolkit's own translations.
+    if (m_toolkitTexts) {
+        QCoreApplication::removeTranslator(m_toolkitTexts);
+        delete m_toolkitTexts;
+        m_toolkitTexts = nullptr;
+    }
+    const QString locale = prefs::languageLocale(languageFolder);
+    if (locale.isEmpty())
+        return;
+    auto *t = new QTranslator(this);
+    if (t->load(QLocale(locale), QStringLiteral("qtbase"), QStringLiteral("_"),
+                QLibraryInfo::path(QLibraryInfo::TranslationsPath))) {
+        QCoreApplication::installTranslator(t);
+        m_toolkitTexts = t;
+    } else {
+        delete t;
+    }
 }
 
 void MainForm::buildLanguageMenu()

@@ -22,6 +22,7 @@
 #include <vector>
 
 class QActionGroup;
+class QTranslator;
 class QLabel;
 class QTabWidget;
 class QToolBar;
@@ -106,6 +107,7 @@ private:
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
     void loadLanguage();
+    void loadToolkitTexts(const QString &languageFolder);
     void buildLanguageMenu();
     void applyViewSwitches();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
@@ -128,6 +130,7 @@ private:
     documents::completion::AutoCorrectList m_corrections; // "corr.ini"
     QString m_languageName;
     QActionGroup *m_languageGroup = nullptr;
+    QTranslator *m_toolkitTexts = nullptr; // the toolkit's own texts in the interface language
     QTabWidget *m_tagPages = nullptr;  // PageControl2
     QToolBar *m_toolBar = nullptr;
     QWidget *m_toolPanel = nullptr;    // Panel5

@@ -253,6 +253,11 @@ void MainForm::registerMenuOpening()
         if (QMenu *recent = m_commands->menu(QStringLiteral("Lastopened1")))
             recent->setEnabled(!history.isEmpty());
     });
+    onOpen("N112", [this] {
+        // A sub-menu with nothing in it is not offered.
+        if (QMenu *favourites = m_commands->menu(QStringLiteral("N120")))
+            favourites->setEnabled(!favourites->actions().isEmpty());
+    });
     onOpen("Options1", [this] {
         // "Подсветка синтаксиса" is a copy of the file-type menu.
         QMenu *copy = m_commands->menu(QStringLiteral("N44"));

@@ -137,7 +137,7 @@ bool DocumentTabs::writeDocument(ui::EditorView *editor, const QString &path, bo
             editor->setFormat(format);
     }
     if (!r.ok()) {
-        report(QDir::toNativeSeparators(path) + QStringLiteral("\n") + r.errorText);
+        report(prefs::formatMessage(text(txt::SaveFailed), QDir::toNativeSeparators(path)) + QStringLiteral("\n\n") + r.errorText);
         return false;
     }
     return true;
