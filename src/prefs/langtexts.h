@@ -13,7 +13,7 @@ inline constexpr int ProjectFileMissing = 136;              // site manager: pro
 inline constexpr int WizardDescriptionHint = 154;           // head wizard: preset text of the description memo
 inline constexpr int WizardKeywordsHint = 155;              // head wizard: preset text of the keywords memo
 inline constexpr int WizardNext = 156;                      // head wizard: caption of the next button
-inline constexpr int Cancel = 157;                          // table size grid: label while the pointer is over it
+inline constexpr int Cancel = 157;                          // table size grid: label while the pointer is over it; HTML check: progress button
 inline constexpr int WizardFinish = 158;                    // head wizard / site wizard: caption of the finish button
 inline constexpr int YesWord = 164;                         // relative-path question: yes button (first letter raised)
 inline constexpr int NoWord = 165;                          // relative-path question: no button; empty reference node
@@ -140,9 +140,15 @@ inline constexpr int UnmappableCharacter = 802;             // save: code page %
 inline constexpr int GiantLine = 803;                       // open: file %1 has a line of %2 bytes; open anyway?
 inline constexpr int TidyTextsUnusable = 804;               // HTML check: lines %2 of tidy.txt %1 missing or unfit
 inline constexpr int NotAnInteger = 805;                    // HTML check: a number field holds %1, not an integer
+inline constexpr int TidyHelperNotStarted = 985;            // HTML check: the helper program could not start: %1
+inline constexpr int TidyHelperStopped = 986;               // HTML check: Tidy ended without a result (panic, crash): %1
+inline constexpr int TidyHelperBadResult = 987;             // HTML check: the helper's result is unreadable: %1
+inline constexpr int TidyChecking = 988;                    // HTML check: label of the progress window while Tidy runs
+inline constexpr int TidyCheckCancelled = 989;              // HTML check: the user cancelled the run
 
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
-    TidyTextsUnusable, NotAnInteger,
+    TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
+    TidyCheckCancelled,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,
