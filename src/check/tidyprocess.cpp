@@ -97,9 +97,7 @@ void TidyProcess::onFinished(int exitCode, QProcess::ExitStatus status)
         finish(Failure::Cancelled);
         return;
     }
-    QString detail = QString::fromUtf8(m_process.readAllStandardError()).trimmed();
-    if (detail.size() > kMaxDetail)
-        detail = detail.left(kMaxDetail) + QStringLiteral("…");
+    QString detail = errorOutput();
     if (status == QProcess::NormalExit && exitCode == 0) {
         if (auto outcome = decodeTidyOutcome(m_process.readAllStandardOutput())) {
             m_result.outcome = std::move(*outcome);
@@ -116,6 +114,18 @@ void TidyProcess::onFinished(int exitCode, QProcess::ExitStatus status)
     detail += status == QProcess::CrashExit ? QStringLiteral("%1: signal %2").arg(name).arg(exitCode)
                                             : QStringLiteral("%1: exit code %2").arg(name).arg(exitCode);
     finish(Failure::Stopped, detail);
+}
+
+QString TidyProcess::errorOutput()
+{
+    QStringList lines;
+    for (const QString &line : QString::fromUtf8(m_process.readAllStandardError()).split(QLatin1Char('\n')))
+        if (!line.trimmed().isEmpty())
+            lines << line.trimmed();
+    QString text = lines.join(QLatin1Char('\n'));
+    if (text.size() > kMaxDetail)
+        text = text.left(kMaxDetail) + QStringLiteral("…");
+    return text;
 }
 
 void TidyProcess::finish(Failure failure, QString detail)

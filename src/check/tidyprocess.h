@@ -63,6 +63,8 @@ signals:
 private:
     void onFinished(int exitCode, QProcess::ExitStatus status);
     void finish(Failure failure, QString detail = {});
+    // What the helper wrote to its error output: its lines without blanks, cut to a message's size.
+    QString errorOutput();
 
     QString m_program;
     QStringList m_arguments;
