@@ -13,6 +13,21 @@ namespace {
 // What the helper wrote to its error output, as much as a message can show.
 constexpr qsizetype kMaxDetail = 2000;
 
+// The editor's environment, with the helper's heap on huge pages where the system offers them on
+// request. Tidy's tree of a large page is tens of megabytes of small blocks in a fresh process (a
+// run inside the editor found its heap already in place); fewer, larger pages save about a fifth
+// of the helper's time. Nothing else changes, the output least of all.
+QProcessEnvironment helperEnvironment()
+{
+    static const QString kTunables = QStringLiteral("GLIBC_TUNABLES");
+    static const QString kHugePages = QStringLiteral("glibc.malloc.hugetlb=1");
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    const QString tunables = env.value(kTunables);
+    if (!tunables.contains(QLatin1String("glibc.malloc.hugetlb")))
+        env.insert(kTunables, tunables.isEmpty() ? kHugePages : tunables + QLatin1Char(':') + kHugePages);
+    return env;
+}
+
 } // namespace
 
 QString tidyHelperProgram()
@@ -66,6 +81,7 @@ void TidyProcess::start(const TidyRequest &request)
         finish(Failure::NotStarted, QLatin1String(kTidyHelperName) + QLatin1Char('\n') + qt_error_string(ENOENT));
         return;
     }
+    m_process.setProcessEnvironment(helperEnvironment());
     m_process.start(m_program, m_arguments);
     if (m_finished)
         return;

@@ -2,6 +2,7 @@
 // way a helper can end is reported for what it is, and the frames between editor and helper come
 // through whole or not at all. (That a helper run gives what a run in this process gives is part
 // of the case tests in tst_tidycheck.cpp.)
+#include "bench/samplepage.h"
 #include "check/tidycheck.h"
 #include "check/tidyprocess.h"
 #include "check/tidyprotocol.h"
@@ -89,16 +90,13 @@ TEST(TidyProcess, APanicOfTidyEndsOnlyTheHelper)
 TEST(TidyProcess, CancelKillsTheHelperAtWork)
 {
     Scratch dir;
-    // Deeply nested inline elements keep Tidy busy for seconds.
-    QByteArray page = "<p>";
-    for (int i = 0; i < 20000; ++i)
-        page += "<b><i><u>";
-    const QString input = dir.write(QStringLiteral("slow.html"), page + "x");
+    // A page that keeps Tidy busy for seconds.
+    const QString input = dir.write(QStringLiteral("big.html"), bench::samplePage(30 * 1024 * 1024));
     TidyProcess helper;
     helper.start(TidyRequest::make(input, tidySettings({}).settings, {}));
     const qint64 pid = helper.processId();
     ASSERT_GT(pid, 0);
-    EXPECT_FALSE(helper.waitForFinished(500)); // the request goes out; Tidy is at work
+    ASSERT_FALSE(helper.waitForFinished(200)); // the request goes out; Tidy is at work
     ASSERT_TRUE(processExists(pid));
     QElapsedTimer clock;
     clock.start();
