@@ -22,7 +22,10 @@ bool readConversion(QStringView format, qsizetype &i, Conversion &c)
         const qsizetype start = i;
         int value = 0;
         while (i < format.size() && format[i].isDigit() && format[i].unicode() < 128) {
-            value = value * 10 + (format[i].unicode() - '0');
+            // Digits past the third are only counted: the value is refused below, and taking them
+            // in would overflow an int on a long run of digits.
+            if (i - start < 3)
+                value = value * 10 + (format[i].unicode() - '0');
             ++i;
         }
         if (i - start > 3)

@@ -17,8 +17,8 @@ TidyInputFile tidyInputFile(const app::AppFolders &folders, const QString &docum
     return {folders.temp() + QStringLiteral("~temp~.") + extension, false};
 }
 
-CheckResult checkDocument(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
-                          app::TempFileList &tempFiles, TidyMessageTexts &texts)
+CheckResult prepareCheck(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
+                         app::TempFileList &tempFiles)
 {
     CheckResult r;
     const TidySettings options = tidySettings(values);
@@ -29,6 +29,8 @@ CheckResult checkDocument(const CheckDocument &doc, const TidyFormValues &values
     }
     const EncodingPlan plan = encodingPlan(values.outputEncoding, doc.format);
     r.settings = withEncodings(options.settings, plan);
+    r.outputCodePage = plan.outputCodePage;
+    r.resultFormat = plan.resultFormat;
 
     const TidyInputFile input = tidyInputFile(folders, doc.path, doc.extension);
     r.inputFile = input.path;
@@ -41,25 +43,35 @@ CheckResult checkDocument(const CheckDocument &doc, const TidyFormValues &values
         || !file.flush()) {
         r.status = CheckResult::Status::WriteFailed;
         r.problem = QDir::toNativeSeparators(input.path) + QLatin1Char('\n') + file.errorString();
-        return r;
     }
-    file.close();
+    return r;
+}
 
-    TidyOutcome run = runTidy(input.path, r.settings, texts);
+void completeCheck(CheckResult &r, TidyOutcome run, TidyMessageTexts &texts)
+{
+    for (int line : run.newlyUnusable)
+        texts.markUnusable(line); // a run in this process has marked them already
     r.tidyStatus = run.status;
     r.diagnostics = run.diagnostics;
     r.newlyUnusable = run.newlyUnusable;
     if (run.status < 0) {
         r.status = CheckResult::Status::TidyFailed;
         r.problem = run.diagnostics.trimmed();
-        return r;
+        return;
     }
-    r.resultUtf8 = documents::toUtf8(run.output, plan.outputCodePage);
-    r.resultFormat = plan.resultFormat;
+    r.resultUtf8 = documents::toUtf8(run.output, r.outputCodePage);
     r.resultFormat.lineEnd = documents::detectLineEnd(run.output);
     r.output = std::move(run.output);
     if (run.status > 0)
         r.log = parseTidyLog(r.diagnostics);
+}
+
+CheckResult checkDocument(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
+                          app::TempFileList &tempFiles, TidyMessageTexts &texts)
+{
+    CheckResult r = prepareCheck(doc, values, folders, tempFiles);
+    if (r.status == CheckResult::Status::Done)
+        completeCheck(r, runTidy(r.inputFile, r.settings, texts), texts);
     return r;
 }
 

@@ -1,6 +1,7 @@
 // The HTML check of one document, without any window: the options from the dialog's values, the
-// temporary input file, the Tidy run, the cleaned text decoded for a new editor and the log rows.
-// The caller opens the result tab and fills the log. Core only: Qt Core and libtidy.
+// temporary input file, the Tidy run (here or in the helper program, see tidyprocess.h), the cleaned
+// text decoded for a new editor and the log rows. The caller opens the result tab and fills the log.
+// Core only: Qt Core and libtidy.
 #pragma once
 
 #include "app/appfolders.h"
@@ -8,6 +9,7 @@
 #include "check/tidylog.h"
 #include "check/tidymessagetexts.h"
 #include "check/tidyoptions.h"
+#include "check/tidyrunner.h"
 #include "documents/documentfile.h"
 
 #include <QByteArray>
@@ -43,6 +45,7 @@ struct CheckResult {
     int tidyStatus = -1;        // 0 clean, 1 warnings, 2 errors
     QString inputFile;
     std::vector<TidySetting> settings; // as given to Tidy
+    int outputCodePage = documents::kUtf8CodePage; // decodes Tidy's bytes
     QByteArray output;          // Tidy's bytes
     QByteArray resultUtf8;      // the cleaned text for the editor
     documents::TextFormat resultFormat;
@@ -51,8 +54,15 @@ struct CheckResult {
     QList<int> newlyUnusable;   // tidy.txt lines that failed on a message of this run
 };
 
-// Writes the input file (listed in tempFiles when it sits beside the document), runs Tidy on it and
-// decodes its output. The input is the editor's text as UTF-8, whatever the document's code page.
+// Everything before the run: the options, and the input file written (listed in tempFiles when it
+// sits beside the document). The input is the editor's text as UTF-8, whatever the document's code
+// page. Status Done here means ready to run: inputFile and settings are what Tidy is to be given.
+CheckResult prepareCheck(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
+                         app::TempFileList &tempFiles);
+// Takes the outcome of a run over a prepared check: its messages, the cleaned text decoded and the
+// log parsed, or TidyFailed; the tidy.txt lines the run found unfit are no longer used in texts.
+void completeCheck(CheckResult &r, TidyOutcome run, TidyMessageTexts &texts);
+// prepareCheck, then Tidy in this process, then completeCheck.
 CheckResult checkDocument(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
                           app::TempFileList &tempFiles, TidyMessageTexts &texts);
 

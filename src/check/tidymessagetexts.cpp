@@ -1,7 +1,6 @@
 #include "check/tidymessagetexts.h"
 
 #include "check/messageformat.h"
-#include "prefs/languagetable.h"
 
 #include <QHash>
 
@@ -174,18 +173,6 @@ TidyMessageTexts::TidyMessageTexts(QStringList lines)
     if (m_lines.size() > kTidyTextLines)
         m_lines.resize(kTidyTextLines);
     check();
-}
-
-TidyMessageTexts TidyMessageTexts::load(const QString &path, int fallbackCodePage, bool *read)
-{
-    prefs::LanguageTable table;
-    const bool ok = table.load(path, fallbackCodePage);
-    if (read)
-        *read = ok;
-    QStringList lines;
-    for (int i = 0; i < table.count(); ++i)
-        lines << table.text(i);
-    return TidyMessageTexts(std::move(lines));
 }
 
 void TidyMessageTexts::check()

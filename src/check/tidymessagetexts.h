@@ -36,6 +36,7 @@ public:
     // The lines of a tidy.txt (more than kTidyTextLines are ignored).
     explicit TidyMessageTexts(QStringList lines);
     // Reads a tidy.txt; a file that cannot be read gives no lines. *read (when given) tells which.
+    // (In tidytextsfile.cpp, outside the helper program.)
     static TidyMessageTexts load(const QString &path, int fallbackCodePage, bool *read = nullptr);
 
     // The format for a message key; nullptr when that message has no usable line.
@@ -52,6 +53,8 @@ public:
     // Stops using a line (its format failed on a real message); false when it was already unused.
     bool markUnusable(int line);
     int lineCount() const { return int(m_lines.size()); }
+    // The lines as given (at most kTidyTextLines); with unusableLines() they rebuild these texts.
+    const QStringList &lines() const { return m_lines; }
 
 private:
     void check();

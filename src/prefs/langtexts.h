@@ -13,7 +13,7 @@ inline constexpr int ProjectFileMissing = 136;              // site manager: pro
 inline constexpr int WizardDescriptionHint = 154;           // head wizard: preset text of the description memo
 inline constexpr int WizardKeywordsHint = 155;              // head wizard: preset text of the keywords memo
 inline constexpr int WizardNext = 156;                      // head wizard: caption of the next button
-inline constexpr int Cancel = 157;                          // table size grid: label while the pointer is over it
+inline constexpr int Cancel = 157;                          // table size grid: label while the pointer is over it; HTML check: progress button
 inline constexpr int WizardFinish = 158;                    // head wizard / site wizard: caption of the finish button
 inline constexpr int YesWord = 164;                         // relative-path question: yes button (first letter raised)
 inline constexpr int NoWord = 165;                          // relative-path question: no button; empty reference node
@@ -32,8 +32,8 @@ inline constexpr int WizardForward = 455;                   // "Вперёд"; a
 inline constexpr int Refresh = 531;                         // "Обновить"
 inline constexpr int BrowserStop = 979;                     // the browser's stop button
 inline constexpr int BrowserModuleMissing = 980;            // the browser engine's module could not be loaded: %1
-inline constexpr int HandoffFailed = 993;                   // a running copy did not take the file; this copy opened it
-inline constexpr int SaveFailed = 994;                      // saving failed: %1 (the file); the reason follows
+inline constexpr int HandoffFailed = 986;                   // a running copy did not take the file; this copy opened it
+inline constexpr int SaveFailed = 987;                      // saving failed: %1 (the file); the reason follows
 inline constexpr int BrowserPreviewPage = 227;
 inline constexpr int BrowserLabel = 237;                    // preferences: "Браузер 1"; 238-241 are browsers 2-5
 inline constexpr int ServerRootLabel = 246;                 // preferences: label of the localhost root folder              // preferences: tree node of the browser page
@@ -142,9 +142,15 @@ inline constexpr int UnmappableCharacter = 802;             // save: code page %
 inline constexpr int GiantLine = 803;                       // open: file %1 has a line of %2 bytes; open anyway?
 inline constexpr int TidyTextsUnusable = 804;               // HTML check: lines %2 of tidy.txt %1 missing or unfit
 inline constexpr int NotAnInteger = 805;                    // HTML check: a number field holds %1, not an integer
+inline constexpr int TidyHelperNotStarted = 981;            // HTML check: the helper program could not start: %1
+inline constexpr int TidyHelperStopped = 982;               // HTML check: Tidy ended without a result (panic, crash): %1
+inline constexpr int TidyHelperBadResult = 983;             // HTML check: the helper's result is unreadable: %1
+inline constexpr int TidyChecking = 984;                    // HTML check: label of the progress window while Tidy runs
+inline constexpr int TidyCheckCancelled = 985;              // HTML check: the user cancelled the run
 
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
-    TidyTextsUnusable, NotAnInteger,
+    TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
+    TidyCheckCancelled,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,

@@ -44,6 +44,8 @@ TEST(MessageFormat, FillsConversionsAndRefusesWhatDoesNotFit)
         {.name = "length modifier", .format = "%ld", .args = {n(1)}, .expected = nullptr},
         {.name = "star width", .format = "%*s", .args = {n(3), s("a")}, .expected = nullptr},
         {.name = "huge width", .format = "%9999s", .args = {s("a")}, .expected = nullptr},
+        {.name = "width past the integer range", .format = "%12345678901234s", .args = {s("a")}, .expected = nullptr},
+        {.name = "precision past the integer range", .format = "%.99999999999d", .args = {n(1)}, .expected = nullptr},
         {.name = "writes to memory", .format = "%n", .args = {n(0)}, .expected = nullptr},
     };
     for (const FormatCase &c : cases) {
@@ -64,4 +66,5 @@ TEST(MessageFormat, ConversionKindsFollowTheFormat)
     EXPECT_EQ(conversionKinds(u"%.2f"), std::vector<K>{K::Real});
     EXPECT_FALSE(conversionKinds(u"50%").has_value());
     EXPECT_FALSE(conversionKinds(u"%q").has_value());
+    EXPECT_FALSE(conversionKinds(u"%12345678901234s").has_value());
 }

@@ -1,10 +1,11 @@
 // The HTML check as a whole, without windows: each cases/<name>.html checked with the dialog values of
 // cases/<name>.options gives the result of cases/<name>.out (as a save of the result tab writes it)
-// and the messages and rows of cases/<name>.log; Tidy's bytes equal what the tidy command writes for
-// the same input and options. Also the input file's place, documents Tidy cannot read, and a 5 MB
-// page.
+// and the messages and rows of cases/<name>.log, with Tidy run in this process and in the helper
+// program alike; Tidy's bytes equal what the tidy command writes for the same input and options.
+// Also the input file's place, documents Tidy cannot read, and a 5 MB page.
 #include "bench/samplepage.h"
 #include "check/tidycheck.h"
+#include "check/tidyprocess.h"
 #include "check/tidyrunner.h"
 #include "documents/codepage.h"
 #include "support/testfolder.h"
@@ -136,6 +137,26 @@ QByteArray tidyCommandOutput(const QString &input, const std::vector<TidySetting
     return readFile(out);
 }
 
+// The check as the editor runs it: prepared here, Tidy in the helper program.
+CheckResult checkInHelper(const CheckDocument &doc, const TidyFormValues &values, const app::AppFolders &folders,
+                          app::TempFileList &tempFiles, TidyMessageTexts &texts)
+{
+    CheckResult r = prepareCheck(doc, values, folders, tempFiles);
+    if (r.status != CheckResult::Status::Done)
+        return r;
+    TidyProcess run;
+    run.start(TidyRequest::make(r.inputFile, r.settings, texts));
+    EXPECT_TRUE(run.waitForFinished(120000));
+    EXPECT_EQ(int(run.result().failure), int(TidyProcess::Failure::None)) << run.result().detail.toStdString();
+    completeCheck(r, run.result().outcome, texts);
+    return r;
+}
+
+using CheckFunction = CheckResult (*)(const CheckDocument &, const TidyFormValues &, const app::AppFolders &,
+                                      app::TempFileList &, TidyMessageTexts &);
+const std::pair<const char *, CheckFunction> kRuns[] = {{"in this process", &checkDocument},
+                                                        {"in the helper", &checkInHelper}};
+
 struct CheckFixture : ::testing::Test {
     TestFolder dir;
     app::TempFileList tempFiles;
@@ -159,15 +180,18 @@ TEST_F(CheckFixture, CasesGiveTheirResultAndLog)
         const CaseSetup setup = readOptions(kCases + name + QStringLiteral(".options"));
         const documents::LoadedText loaded = documents::decodeDocument(readFile(kCases + file), setup.codePage);
         const QString path = dir.write(QStringLiteral("site/") + file, readFile(kCases + file));
-        TidyMessageTexts t = texts(setup.language);
-        const CheckResult r = checkDocument({loaded.utf8, loaded.format, path, QStringLiteral("html")}, setup.values,
-                                            dir.folders(), tempFiles, t);
-        ASSERT_EQ(int(r.status), int(CheckResult::Status::Done)) << r.problem.toStdString();
-        EXPECT_TRUE(r.newlyUnusable.isEmpty());
-        EXPECT_TRUE(matchesGolden(kCases + name + QStringLiteral(".out"), savedResult(r)));
-        EXPECT_TRUE(matchesGolden(kCases + name + QStringLiteral(".log"), renderLog(r)));
-        if (haveTidy)
-            EXPECT_EQ(r.output, tidyCommandOutput(r.inputFile, r.settings));
+        for (const auto &[how, check] : kRuns) {
+            SCOPED_TRACE(how);
+            TidyMessageTexts t = texts(setup.language);
+            const CheckResult r = check({loaded.utf8, loaded.format, path, QStringLiteral("html")}, setup.values,
+                                        dir.folders(), tempFiles, t);
+            ASSERT_EQ(int(r.status), int(CheckResult::Status::Done)) << r.problem.toStdString();
+            EXPECT_TRUE(r.newlyUnusable.isEmpty());
+            EXPECT_TRUE(matchesGolden(kCases + name + QStringLiteral(".out"), savedResult(r)));
+            EXPECT_TRUE(matchesGolden(kCases + name + QStringLiteral(".log"), renderLog(r)));
+            if (haveTidy && check == &checkDocument)
+                EXPECT_EQ(r.output, tidyCommandOutput(r.inputFile, r.settings));
+        }
     }
     if (!haveTidy)
         GTEST_SKIP() << "the tidy command (Debian package tidy) is missing: results not compared with it";
@@ -239,12 +263,19 @@ TEST_F(CheckFixture, ARunThatCannotStartSaysWhy)
     EXPECT_EQ(int(r.status), int(CheckResult::Status::WriteFailed));
     EXPECT_TRUE(r.problem.startsWith(QDir::toNativeSeparators(dir.file(QStringLiteral("no/such/folder/~a.html")))));
 
-    // Tidy itself cannot read its input: the reason comes in the user's language.
+    // Tidy itself cannot read its input: the reason comes in the user's language, from the helper
+    // as from a run in this process.
     const QString missing = dir.file(QStringLiteral("missing.html"));
     const TidyOutcome o = runTidy(missing, tidySettings({}).settings, ru);
     EXPECT_LT(o.status, 0);
     EXPECT_TRUE(o.output.isEmpty());
     EXPECT_EQ(o.diagnostics, QStringLiteral("Document: Не удаётся открыть \"%1\"\n").arg(missing));
+    TidyProcess helper;
+    helper.start(TidyRequest::make(missing, tidySettings({}).settings, ru));
+    ASSERT_TRUE(helper.waitForFinished(60000));
+    ASSERT_EQ(int(helper.result().failure), int(TidyProcess::Failure::None)) << helper.result().detail.toStdString();
+    EXPECT_EQ(helper.result().outcome.status, o.status);
+    EXPECT_EQ(helper.result().outcome.diagnostics, o.diagnostics);
 }
 
 TEST_F(CheckFixture, ALineOfTidyTxtThatDoesNotFitFallsBackToTidysOwnText)
@@ -253,20 +284,23 @@ TEST_F(CheckFixture, ALineOfTidyTxtThatDoesNotFitFallsBackToTidysOwnText)
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QStringList lines = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'));
     lines[82] = QStringLiteral("%s не распознан, %s!");
-    TidyMessageTexts t(lines);
-    const CheckResult r = checkDocument({"<!DOCTYPE html><title>t</title><foo>x</foo>", {}, {}, QStringLiteral("htm")},
-                                        {}, dir.folders(), tempFiles, t);
-    EXPECT_TRUE(r.diagnostics.contains(QStringLiteral("Error: <foo> is not recognized!"))) << r.diagnostics.toStdString();
-    EXPECT_TRUE(r.diagnostics.contains(QStringLiteral("Warning: отброшен неожиданный <foo>")));
-    EXPECT_EQ(t.unusableLines(), QList<int>{82});
+    for (const auto &[how, check] : kRuns) {
+        SCOPED_TRACE(how);
+        TidyMessageTexts t(lines);
+        const CheckResult r = check({"<!DOCTYPE html><title>t</title><foo>x</foo>", {}, {}, QStringLiteral("htm")}, {},
+                                    dir.folders(), tempFiles, t);
+        EXPECT_TRUE(r.diagnostics.contains(QStringLiteral("Error: <foo> is not recognized!"))) << r.diagnostics.toStdString();
+        EXPECT_TRUE(r.diagnostics.contains(QStringLiteral("Warning: отброшен неожиданный <foo>")));
+        EXPECT_EQ(t.unusableLines(), QList<int>{82});
+    }
 }
 
-TEST_F(CheckFixture, AFiveMegabytePageComesBackAsTheTidyCommandWritesIt)
+TEST_F(CheckFixture, AFiveMegabytePageComesBackFromTheHelperAsTheTidyCommandWritesIt)
 {
     const QByteArray page = bench::samplePage(5 * 1024 * 1024);
     TidyMessageTexts t = texts(QStringLiteral("Русский"));
     const QString path = dir.write(QStringLiteral("big/page.html"), page);
-    const CheckResult r = checkDocument({page, {}, path, QStringLiteral("html")}, {}, dir.folders(), tempFiles, t);
+    const CheckResult r = checkInHelper({page, {}, path, QStringLiteral("html")}, {}, dir.folders(), tempFiles, t);
     ASSERT_EQ(int(r.status), int(CheckResult::Status::Done));
     EXPECT_GT(r.resultUtf8.size(), page.size() / 2);
     EXPECT_TRUE(r.resultUtf8.contains("Прайс-лист и условия поставки"));

@@ -1,6 +1,7 @@
 // The HTML check as the user meets it: the options dialog's controls and resets, a run that opens the
 // cleaned text in a new tab and fills the log, the jump from a message, the log's menu, its close
-// link and the divider rule.
+// link and the divider rule; a Tidy that panics, a long run cancelled from its progress window, a
+// missing helper program.
 #include "app/mainini.h"
 #include "app/tempfiles.h"
 #include "check/widgets/checkcontroller.h"
@@ -18,13 +19,17 @@
 #include <QClipboard>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QProgressDialog>
+#include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -96,6 +101,9 @@ private slots:
     void closeLogHidesThePanel();
     void theDividerRefusesHeightsOutsideTheRange();
     void anUnfitLineOfTidyTxtIsReportedOnceAndNotUsed();
+    void aPanicOfTidyCostsNoDocument();
+    void aLongCheckShowsProgressAndCanBeCancelled();
+    void aMissingHelperIsReported();
 };
 
 void TestTidyCheck::aRunOpensTheCleanedTextAndFillsTheLog()
@@ -377,6 +385,85 @@ void TestTidyCheck::anUnfitLineOfTidyTxtIsReportedOnceAndNotUsed()
         texts << h.list().topLevelItem(i)->text(3);
     QVERIFY2(texts.contains(QStringLiteral("<foo> is not recognized!")), qPrintable(texts.join('|')));
     QVERIFY(texts.contains(QStringLiteral("отброшен неожиданный <foo>")));
+}
+
+void TestTidyCheck::aPanicOfTidyCostsNoDocument()
+{
+    Harness h;
+    QVERIFY(h.tabs->openByPath(h.savedPage()));
+    h.tabs->newTab();
+    ui::EditorView *page = h.tabs->currentEditor();
+    page->setText(QStringLiteral("<!D"));
+    h.control<QCheckBox>("CheckBox25")->setChecked(true); // the input is XML
+    h.control<QComboBox>("ComboBox3")->setCurrentText(QStringLiteral("latin1"));
+    ModalCloser closer;
+    QVERIFY(!h.check->start());
+
+    QCOMPARE(closer.texts.size(), 1);
+    const QString stopped = prefs::formatMessage(h.lang.text(txt::TidyHelperStopped), QString());
+    QVERIFY2(closer.texts[0].startsWith(stopped.trimmed()), qPrintable(closer.texts[0]));
+    QVERIFY2(closer.texts[0].contains(QStringLiteral("Panic")), qPrintable(closer.texts[0]));
+    QCOMPARE(h.tabs->count(), 2);
+    QCOMPARE(h.tabs->currentEditor(), page);
+    QCOMPARE(page->text(), QStringLiteral("<!D"));
+    QCOMPARE(h.list().topLevelItemCount(), 0);
+
+    // The editor goes on checking.
+    h.control<QCheckBox>("CheckBox25")->setChecked(false);
+    page->setText(QStringLiteral("<title>t</title><p>x"));
+    ModalCloser next;
+    QVERIFY(h.check->start());
+    QCOMPARE(h.tabs->count(), 3);
+}
+
+void TestTidyCheck::aLongCheckShowsProgressAndCanBeCancelled()
+{
+    Harness h;
+    h.tabs->currentEditor()->setText(QStringLiteral("<p>x</p>"));
+    // A helper that reads the request and then hangs.
+    h.check->setTidyHelper(QStringLiteral("/bin/sh"), {QStringLiteral("-c"), QStringLiteral("cat >/dev/null; exec sleep 60")});
+    QElapsedTimer clock;
+    QString label;
+    QString title;
+    qint64 shownAfter = -1;
+    QTimer watch;
+    connect(&watch, &QTimer::timeout, [&] {
+        auto *progress = qobject_cast<QProgressDialog *>(QApplication::activeModalWidget());
+        if (!progress || !progress->isVisible() || shownAfter >= 0)
+            return;
+        shownAfter = clock.elapsed();
+        label = progress->labelText();
+        title = progress->windowTitle();
+        QPushButton *cancel = progress->findChild<QPushButton *>();
+        QVERIFY(cancel);
+        QCOMPARE(cancel->text(), h.lang.text(txt::Cancel));
+        cancel->click();
+    });
+    watch.start(20);
+    ModalCloser closer;
+    clock.start();
+    QVERIFY(!h.check->start());
+    QVERIFY(clock.elapsed() < 20000); // the helper was killed, not waited for
+    QVERIFY(shownAfter >= 250);
+    QCOMPARE(label, h.lang.text(txt::TidyChecking));
+    QCOMPARE(title, h.form().windowTitle());
+    QCOMPARE(closer.texts, QStringList{h.lang.text(txt::TidyCheckCancelled)});
+    QCOMPARE(h.tabs->count(), 1);
+    QCOMPARE(h.list().topLevelItemCount(), 0);
+}
+
+void TestTidyCheck::aMissingHelperIsReported()
+{
+    Harness h;
+    h.tabs->currentEditor()->setText(QStringLiteral("<p>x</p>"));
+    const QString missing = h.dir.file(QStringLiteral("libexec/quillmere-tidy"));
+    h.check->setTidyHelper(missing);
+    ModalCloser closer;
+    QVERIFY(!h.check->start());
+    QCOMPARE(closer.texts.size(), 1);
+    const QString notStarted = prefs::formatMessage(h.lang.text(txt::TidyHelperNotStarted), QDir::toNativeSeparators(missing));
+    QVERIFY2(closer.texts[0].startsWith(notStarted), qPrintable(closer.texts[0]));
+    QCOMPARE(h.tabs->count(), 1);
 }
 
 QTEST_MAIN(TestTidyCheck)

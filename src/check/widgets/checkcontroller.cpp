@@ -11,8 +11,18 @@
 #include "ui/messages.h"
 
 #include <QDir>
+#include <QEventLoop>
+#include <QProgressDialog>
+#include <QTimer>
 
 namespace qm::check {
+
+namespace {
+
+// How long a check may run before the progress window shows; shorter runs show nothing.
+constexpr int kProgressDelayMs = 300;
+
+} // namespace
 
 CheckController::CheckController(QWidget *mainWindow, documents::DocumentTabs *tabs, app::MainIni *ini,
                                  prefs::LanguageTable *lang, app::AppFolders folders, app::TempFileList *tempFiles)
@@ -106,14 +116,24 @@ void CheckController::reportUnusable(const QList<int> &lines, bool fileRead)
 bool CheckController::start()
 {
     ui::EditorView *editor = m_tabs->currentEditor();
-    if (!editor)
+    if (!editor || m_running)
         return false;
     CheckDocument doc;
     doc.utf8 = editor->documentBytes();
     doc.format = editor->format();
     doc.path = m_tabs->currentPath();
     doc.extension = m_tabs->currentExtension();
-    const CheckResult r = checkDocument(doc, m_form->values(), m_folders, *m_tempFiles, m_texts);
+    CheckResult r = prepareCheck(doc, m_form->values(), m_folders, *m_tempFiles);
+    if (r.status == CheckResult::Status::Done) {
+        m_running = true;
+        const TidyProcess::Result run = runInHelper(r);
+        m_running = false;
+        if (run.failure != TidyProcess::Failure::None) {
+            reportFailure(run);
+            return false;
+        }
+        completeCheck(r, run.outcome, m_texts);
+    }
     reportUnusable(r.newlyUnusable, true);
     switch (r.status) {
     case CheckResult::Status::NotANumber:
@@ -135,6 +155,65 @@ bool CheckController::start()
     }
     openResult(r, doc.extension);
     return true;
+}
+
+TidyProcess::Result CheckController::runInHelper(const CheckResult &prepared)
+{
+    TidyProcess run(m_helperProgram.isEmpty() ? tidyHelperProgram() : m_helperProgram, m_helperArguments);
+    QEventLoop loop;
+    connect(&run, &TidyProcess::finished, &loop, &QEventLoop::quit);
+    run.start(TidyRequest::make(prepared.inputFile, prepared.settings, m_texts));
+    if (run.isFinished())
+        return run.result();
+
+    // The first moments: the windows repaint, while keys and clicks wait (they reach the windows
+    // afterwards, or the progress window's modality turns them away), so nothing can change the
+    // documents or start a second check meanwhile.
+    QTimer delay;
+    delay.setSingleShot(true);
+    connect(&delay, &QTimer::timeout, &loop, &QEventLoop::quit);
+    delay.start(kProgressDelayMs);
+    loop.exec(QEventLoop::ExcludeUserInputEvents);
+    if (run.isFinished())
+        return run.result();
+
+    // A long check: a progress window that keeps the input, with a Cancel button that kills Tidy.
+    QProgressDialog progress(text(txt::TidyChecking), m_lang->textWithoutAccel(txt::Cancel), 0, 0, messageParent());
+    progress.setWindowTitle(m_form->windowTitle());
+    progress.setWindowModality(Qt::ApplicationModal);
+    progress.setMinimumDuration(0);
+    progress.setObjectName(QStringLiteral("TidyProgress"));
+    connect(&progress, &QProgressDialog::canceled, &run, &TidyProcess::cancel);
+    progress.show();
+    if (!run.isFinished())
+        loop.exec();
+    return run.result();
+}
+
+void CheckController::reportFailure(const TidyProcess::Result &run)
+{
+    switch (run.failure) {
+    case TidyProcess::Failure::None:
+        return;
+    case TidyProcess::Failure::Cancelled:
+        ui::showInfo(messageParent(), text(txt::TidyCheckCancelled));
+        return;
+    case TidyProcess::Failure::NotStarted:
+        ui::showError(messageParent(), prefs::formatMessage(text(txt::TidyHelperNotStarted), run.detail).trimmed());
+        return;
+    case TidyProcess::Failure::Stopped:
+        ui::showError(messageParent(), prefs::formatMessage(text(txt::TidyHelperStopped), run.detail).trimmed());
+        return;
+    case TidyProcess::Failure::BadResult:
+        ui::showError(messageParent(), prefs::formatMessage(text(txt::TidyHelperBadResult), run.detail).trimmed());
+        return;
+    }
+}
+
+void CheckController::setTidyHelper(const QString &program, const QStringList &arguments)
+{
+    m_helperProgram = program;
+    m_helperArguments = arguments;
 }
 
 void CheckController::openResult(const CheckResult &r, const QString &extension)

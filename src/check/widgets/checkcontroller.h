@@ -1,5 +1,6 @@
 // The HTML check as the main window uses it: owns the options dialog and the log panel, runs the
-// check on the current document, opens the cleaned text in a new tab and fills the log.
+// check on the current document in the helper program (so that a failing Tidy costs no document),
+// opens the cleaned text in a new tab and fills the log.
 //
 // Wiring in the main window (after the document tabs exist):
 //   m_check = new check::CheckController(this, m_docs, m_ctx.ini, m_ctx.lang, m_ctx.folders, m_ctx.tempFiles);
@@ -12,11 +13,13 @@
 #include "app/appfolders.h"
 #include "check/tidycheck.h"
 #include "check/tidymessagetexts.h"
+#include "check/tidyprocess.h"
 #include "check/widgets/tidylogpanel.h"
 #include "ui/filechooser.h"
 
 #include <QObject>
 #include <QPointer>
+#include <QStringList>
 
 class QSplitter;
 class QWidget;
@@ -53,7 +56,9 @@ public:
     // Checks the current document with the dialog's options: on success the cleaned text opens in
     // a new tab "tidy_" + caption with the checked document's file type, the checked tab becomes
     // current again, and when Tidy reported something the log fills and shows. False when the check
-    // could not run (the user has been told why).
+    // could not run, failed or was cancelled (the user has been told why; no document changed).
+    // Returns once Tidy has finished; meanwhile the windows repaint, and after a moment a progress
+    // window with a Cancel button takes the input.
     bool start();
     // Shows or hides the log panel (and with it the divider above it).
     void setLogVisible(bool on);
@@ -65,6 +70,9 @@ public:
     void setFileChooser(ui::FileChooser chooser);
     // Moves the caret of the current document to a line and column (from 1; 0 means the first).
     void jumpTo(int line, int column);
+    // The program Tidy runs in, in place of the helper found beside the executable (tests give
+    // stand-ins); arguments are passed to it as they are.
+    void setTidyHelper(const QString &program, const QStringList &arguments = {});
 
 signals:
     // The user closed the log with its "Close log" link.
@@ -74,6 +82,8 @@ signals:
 
 private:
     void openResult(const CheckResult &r, const QString &extension);
+    TidyProcess::Result runInHelper(const CheckResult &prepared);
+    void reportFailure(const TidyProcess::Result &run);
     void reportUnusable(const QList<int> &lines, bool fileRead);
     QWidget *messageParent() const;
     QString text(int n) const;
@@ -88,6 +98,9 @@ private:
     QPointer<TidyLogPanel> m_log;
     TidyMessageTexts m_texts;
     QString m_textsPath;
+    QString m_helperProgram; // empty: the one tidyHelperProgram() finds
+    QStringList m_helperArguments;
+    bool m_running = false;
 };
 
 } // namespace qm::check
