@@ -220,6 +220,24 @@ TEST(BadInput, NulBytesAndBrokenUtf8AreOrdinaryBytes)
     EXPECT_EQ(codeClass(TokenCode(c.codes()[6])), TokenClass::String);
 }
 
+TEST(BadInput, AnEmptyLineComesWithoutBuffers)
+{
+    // An empty line may be handed over as null text and null output (an empty vector's data); no
+    // lexer may touch them. The sanitizer builds catch a memset or memcmp on the null pointer.
+    ColouredText page(SchemeId::Web, "<script>\n\nvar a;\n</script>");
+    const LineState inScript = page.endState(0);
+    for (SchemeId s : allSchemes()) {
+        const LineState start = s == SchemeId::Web ? inScript : initialState(s);
+        const LineState end = lexLine(s, nullptr, 0, start, nullptr);
+        EXPECT_NE(end, kUnknownState) << int(s);
+        LineTokens empty;
+        empty.lex(s, QByteArrayView(), start);
+        EXPECT_EQ(empty.endState(), end) << int(s);
+    }
+    EXPECT_EQ(lexLine(SchemeId::Web, nullptr, 0, inScript, nullptr), inScript);
+    EXPECT_EQ(tokenAt(page, page.lineStart(1)).region, Region::Script);
+}
+
 TEST(BadInput, NoLexerEverProducesTheUnknownState)
 {
     const QByteArray text = "<?php /* \n<script>`${\n\"\n<!--\n<<<A\n'''\n=pod\n{\n(*\n";
