@@ -204,8 +204,9 @@ void SchemeLexer::onModified(int position, int modificationType, const char *, i
     if (line > 0 && std::size_t(position) == lineStart(line) &&
         ed->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r')
         --line;
-    // The lines the edit touches run from `line` to the line holding the first byte after it, before
-    // the edit and after it (a deletion brings no line end, an insertion takes none away).
+    // The lines the edit touches run from `line` to the line holding the first byte after it: before
+    // the edit the byte at `position` (insertion) or after the deleted text, once it is done the byte
+    // after the inserted text or at `position` (deletion).
     const bool insertion = modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT;
     const std::size_t end = std::size_t(position) + std::size_t(std::max(length, 0));
     m_pending = {line, lineAt(insertion ? std::size_t(position) : end), insertion ? end : std::size_t(position)};
