@@ -5,7 +5,12 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QStringList>
+#include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace qm::authoring {
 
@@ -104,6 +109,41 @@ std::optional<PictureSize> jpegSize(const Bytes &b)
     }
 }
 
+// Bytes read from a file before its size is given up on.
+constexpr qint64 kFirstRead = 64 * 1024;
+constexpr qint64 kMaxRead = 8 * 1024 * 1024;
+
+struct FileHandle {
+    explicit FileHandle(int fd) : fd(fd) {}
+    ~FileHandle()
+    {
+        if (fd >= 0)
+            ::close(fd);
+    }
+    FileHandle(const FileHandle &) = delete;
+    FileHandle &operator=(const FileHandle &) = delete;
+    const int fd;
+};
+
+// Reads on until bytes holds `total` bytes or the file ends; false on a read error.
+bool readUpTo(int fd, QByteArray *bytes, qint64 total)
+{
+    qsizetype have = bytes->size();
+    bytes->resize(qsizetype(total));
+    while (have < total) {
+        const ssize_t got = ::read(fd, bytes->data() + have, std::size_t(total - have));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            break;
+        have += qsizetype(got);
+    }
+    bytes->truncate(have);
+    return true;
+}
+
 } // namespace
 
 std::optional<PictureSize> pictureSize(const QByteArray &bytes, const QString &extension)
@@ -124,19 +164,28 @@ std::optional<PictureSize> pictureSize(const QByteArray &bytes, const QString &e
 std::optional<PictureSize> readPictureSize(const QString &fieldText)
 {
     const QString path = stripFileScheme(fieldText);
-    const QFileInfo info(path);
-    const QString ext = info.suffix().toLower();
+    const QString ext = QFileInfo(path).suffix().toLower();
     static const QStringList kKnown = {QStringLiteral("bmp"), QStringLiteral("png"), QStringLiteral("gif"),
                                        QStringLiteral("jpg"), QStringLiteral("jpeg")};
-    if (path.isEmpty() || !kKnown.contains(ext) || info.isDir())
+    if (path.isEmpty() || !kKnown.contains(ext))
         return std::nullopt;
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // Opened without blocking and asked what it is only once open, so a named pipe put in the
+    // picture's place cannot hang the dialog and a link to a device cannot feed it without end.
+    const FileHandle file(::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    struct stat st {};
+    if (file.fd < 0 || ::fstat(file.fd, &st) != 0 || !S_ISREG(st.st_mode))
         return std::nullopt;
-    // Mapped, so a large picture is not copied; the header bytes are all that is touched.
-    if (uchar *data = file.size() > 0 ? file.map(0, file.size()) : nullptr)
-        return pictureSize(QByteArray::fromRawData(reinterpret_cast<const char *>(data), file.size()), ext);
-    return pictureSize(file.readAll(), ext);
+    // The header comes first: most pictures need the first read only. A JPEG's frame header follows
+    // its metadata segments, so more is read while it has not come, up to a bound.
+    QByteArray bytes;
+    for (qint64 want = kFirstRead;; want = std::min(want * 2, kMaxRead)) {
+        if (!readUpTo(file.fd, &bytes, want))
+            return std::nullopt;
+        if (const auto size = pictureSize(bytes, ext))
+            return size;
+        if (bytes.size() < want || want >= kMaxRead)
+            return std::nullopt;
+    }
 }
 
 } // namespace qm::authoring

@@ -21,7 +21,8 @@ struct PictureSize {
 std::optional<PictureSize> pictureSize(const QByteArray &bytes, const QString &extension);
 
 // The size of the picture a file field names (a leading "file://" is dropped); none when the file
-// cannot be read or its extension is none of bmp, png, gif, jpg, jpeg.
+// cannot be read, is not a regular file (a link to one counts; a FIFO or a device is never read) or
+// its extension is none of bmp, png, gif, jpg, jpeg. At most the first 8 MiB are read.
 std::optional<PictureSize> readPictureSize(const QString &fieldText);
 
 } // namespace qm::authoring

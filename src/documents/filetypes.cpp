@@ -73,24 +73,29 @@ QString replaceLanguagePlaceholders(QString text, const prefs::LanguageTable &la
 {
     static const QString open = QStringLiteral("{%lang");
     static const QString close = QStringLiteral("%}");
-    qsizetype from = 0;
+    // One pass from left to right that copies the text between markers: the text is read once however
+    // many markers it holds, and a language text that itself holds a marker is never expanded.
+    QString out;
+    qsizetype from = 0; // the first byte of text not yet copied
     for (;;) {
         const qsizetype start = text.indexOf(open, from);
         if (start < 0)
-            return text;
+            break;
         const qsizetype end = text.indexOf(close, start + open.size());
         if (end < 0)
-            return text;
+            break;
         bool ok = false;
-        const int n = text.mid(start + open.size(), end - start - open.size()).trimmed().toInt(&ok);
+        const int n = QStringView(text).mid(start + open.size(), end - start - open.size()).trimmed().toInt(&ok);
         if (!ok || n < 0)
-            return text;
-        const QString marker = text.mid(start, end + close.size() - start);
-        const QString value = lang.text(n);
-        text.replace(marker, value);
-        // Continue after the replacement, so a text that holds a marker is not expanded again.
-        from = start + value.size();
+            break;
+        out += QStringView(text).mid(from, start - from);
+        out += lang.text(n);
+        from = end + close.size();
     }
+    if (from == 0)
+        return text;
+    out += QStringView(text).mid(from);
+    return out;
 }
 
 static QString panelFor(const FileType &f, const QString &ext, const prefs::LanguageTable &lang)
@@ -142,6 +147,15 @@ TypeChoice chooseTypeByName(const FileTypes &types, const QString &fileName, con
     // A .php file shows PHP checked even when its type colours it as a web document.
     c.menuItem = ext == QLatin1String("php") ? QStringLiteral("php1") : f->scheme + QLatin1Char('1');
     return c;
+}
+
+std::optional<TypeChoice> chooseTypeByMenuItem(const FileTypes &types, const QString &item, const QString &checkedItem,
+                                               const prefs::LanguageTable &lang)
+{
+    const int n = fileTypeMenuNumber(item);
+    if (n < 0 || item == checkedItem)
+        return std::nullopt;
+    return chooseTypeByNumber(types, n, lang);
 }
 
 QString dialogFilter(const FileTypes &types, const prefs::LanguageTable &lang)

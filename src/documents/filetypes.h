@@ -6,6 +6,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace qm::prefs {
 class LanguageTable;
@@ -61,6 +62,13 @@ struct TypeChoice {
 
 TypeChoice chooseTypeByNumber(const FileTypes &types, int n, const prefs::LanguageTable &lang);
 TypeChoice chooseTypeByName(const FileTypes &types, const QString &fileName, const prefs::LanguageTable &lang);
+// A click on the file-type menu item `item` while `checkedItem` (the menuItem of the document's last
+// choice) is checked: the choice by the item's number, or none when the click changes nothing. A
+// click on the checked item keeps it checked and leaves the type, the scheme and the tab's stored
+// extension as they are (a .php page coloured as a web document stays so); a name that is no
+// file-type item changes nothing either.
+std::optional<TypeChoice> chooseTypeByMenuItem(const FileTypes &types, const QString &item, const QString &checkedItem,
+                                               const prefs::LanguageTable &lang);
 
 // The dialogs' filter list: language text 446, then "description|*.ext;*.ext" per type, joined by "|".
 QString dialogFilter(const FileTypes &types, const prefs::LanguageTable &lang);

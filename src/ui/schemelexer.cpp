@@ -202,7 +202,8 @@ void SchemeLexer::restyleAll()
     ed->viewport()->update();
 }
 
-void SchemeLexer::onModified(int position, int modificationType, const char *, int, int, int, int, int, int, int)
+void SchemeLexer::onModified(int position, int modificationType, const char *, int length, int, int, int, int, int,
+                             int)
 {
     if (!(modificationType & (QsciScintillaBase::SC_MOD_BEFOREINSERT | QsciScintillaBase::SC_MOD_BEFOREDELETE)))
         return;
@@ -213,14 +214,20 @@ void SchemeLexer::onModified(int position, int modificationType, const char *, i
     if (line > 0 && std::size_t(position) == lineStart(line) &&
         ed->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, static_cast<unsigned long>(position - 1)) == '\r')
         --line;
-    m_pending = {line, lineCount()};
+    // The lines the edit touches run from `line` to the line holding the first byte after it: before
+    // the edit the byte at `position` (insertion) or after the deleted text, once it is done the byte
+    // after the inserted text or at `position` (deletion).
+    const bool insertion = modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT;
+    const std::size_t end = std::size_t(position) + std::size_t(std::max(length, 0));
+    m_pending = {line, lineAt(insertion ? std::size_t(position) : end), insertion ? end : std::size_t(position)};
 }
 
 void SchemeLexer::applyPendingEdit() const
 {
     if (m_pending.line < 0)
         return;
-    m_states.noteEdit(m_pending.line, lineCount() - m_pending.lineCountBefore);
+    m_states.noteEdit(m_pending.line, m_pending.lastLineBefore - m_pending.line,
+                      lineAt(m_pending.endAfter) - m_pending.line);
     m_pending = {};
     if (!statesMatchEditor())
         m_states.reset(lineCount(), initialState(m_scheme));

@@ -93,8 +93,9 @@ private:
     mutable std::vector<char> m_buffer;
     mutable long long m_linesLexed = 0;
     struct PendingEdit {
-        int line = -1; // the edit's first line; −1: none pending
-        int lineCountBefore = 0;
+        int line = -1;             // the edit's first line; −1: none pending
+        int lastLineBefore = 0;    // the line holding the first byte after the edit, before it
+        std::size_t endAfter = 0;  // the position of that byte once the edit is done
     };
     mutable PendingEdit m_pending;
     QMetaObject::Connection m_modified;

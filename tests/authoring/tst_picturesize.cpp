@@ -1,10 +1,17 @@
 // Picture sizes from the headers of BMP, PNG, GIF and JPEG files made here byte by byte, including
-// truncated and lying headers, and from files named by a file field.
+// truncated and lying headers, and from files named by a file field: links, FIFOs and devices named
+// like pictures, and frame headers far into the file.
 #include "authoring/picturesize.h"
 #include "support/testfolder.h"
 
 #include <QDir>
+#include <QFile>
+#include <chrono>
+#include <fcntl.h>
+#include <future>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 using namespace qm;
 using namespace qm::authoring;
@@ -132,4 +139,48 @@ TEST(PictureSize, FromTheFileAFieldNames)
     EXPECT_EQ(readPictureSize(dir.file(QStringLiteral("pics/none.png"))), std::nullopt);
     EXPECT_EQ(readPictureSize(dir.file(QStringLiteral("pics/folder.png"))), std::nullopt);
     EXPECT_EQ(readPictureSize(QString()), std::nullopt);
+}
+
+TEST(PictureSize, FramesAfterLongMetadataAreFoundWithinTheBound)
+{
+    // Metadata segments of 60 KiB each (a camera's EXIF block, an ICC profile) before the frame.
+    const QByteArray metadata = segment(0xE1, QByteArray(60 * 1024, 'm'));
+    const QByteArray frameAt200K = kSoi + metadata.repeated(4) + frame(0xC0, 4000, 3000, 3) + kScan;
+    const QByteArray frameAt9M = kSoi + metadata.repeated(150) + frame(0xC0, 4000, 3000, 3) + kScan;
+    test::TestFolder dir(false);
+    EXPECT_EQ(readPictureSize(dir.write(QStringLiteral("camera.jpg"), frameAt200K)), (PictureSize{4000, 3000}));
+    // Past the bound the reading stops: no size, even though the frame is there.
+    ASSERT_GT(frameAt9M.size(), 8 * 1024 * 1024);
+    EXPECT_EQ(pictureSize(frameAt9M, QStringLiteral("jpg")), (PictureSize{4000, 3000}));
+    EXPECT_EQ(readPictureSize(dir.write(QStringLiteral("huge.jpg"), frameAt9M)), std::nullopt);
+}
+
+TEST(PictureSize, OnlyRegularFilesAreRead)
+{
+    test::TestFolder dir(false);
+    const QString picture = dir.write(QStringLiteral("real.png"), png(12, 34));
+    const QString link = dir.file(QStringLiteral("link.png"));
+    ASSERT_TRUE(QFile::link(picture, link));
+    EXPECT_EQ(readPictureSize(link), (PictureSize{12, 34})) << "a link to a picture";
+
+    // A FIFO nobody writes to would block an open for reading; a device never ends.
+    const QString fifo = dir.file(QStringLiteral("pipe.png"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+    const QString zero = dir.file(QStringLiteral("zero.jpg"));
+    ASSERT_TRUE(QFile::link(QStringLiteral("/dev/zero"), zero));
+    const QString fifoLink = dir.file(QStringLiteral("pipe-link.gif"));
+    ASSERT_TRUE(QFile::link(fifo, fifoLink));
+
+    for (const QString &path : {fifo, zero, fifoLink}) {
+        auto result = std::async(std::launch::async, [path] { return readPictureSize(path); });
+        const bool prompt = result.wait_for(std::chrono::seconds(10)) == std::future_status::ready;
+        if (!prompt) {
+            // Let a reader stuck on the FIFO go, so that the failure is reported rather than hung.
+            const int writer = ::open(QFile::encodeName(fifo).constData(), O_WRONLY | O_NONBLOCK);
+            if (writer >= 0)
+                ::close(writer);
+        }
+        EXPECT_TRUE(prompt) << path.toStdString();
+        EXPECT_EQ(result.get(), std::nullopt) << path.toStdString();
+    }
 }

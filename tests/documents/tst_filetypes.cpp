@@ -4,6 +4,8 @@
 #include "prefs/languagetable.h"
 #include "support/testfolder.h"
 
+#include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
 
 using namespace qm;
@@ -21,6 +23,7 @@ struct FileTypesFixture : ::testing::Test {
     {
         QStringList lines(500);
         lines[0] = QStringLiteral("Web-документ");
+        lines[1] = QStringLiteral("{%lang 0%}"); // a text that reads like a placeholder
         lines[4] = QStringLiteral("Без подсветки");
         lines[446] = QStringLiteral("Все файлы|*.*");
         lang.setLines(lines);
@@ -111,9 +114,54 @@ TEST_F(FileTypesFixture, LanguagePlaceholders)
         {.text = "broken {%lang 0", .expected = "broken {%lang 0"},
         {.text = "{%lang x%} stays", .expected = "{%lang x%} stays"},
         {.text = "{%lang 9999%}", .expected = "#9999"}, // a text no table has is never blank
+        {.text = "{%lang 1%} is not expanded again, {%lang 0%} is", .expected = "{%lang 0%} is not expanded again, Web-документ is"},
+        {.text = "{%lang 0%} before {%lang x%} {%lang 0%}", .expected = "Web-документ before {%lang x%} {%lang 0%}"},
+        {.text = "{%lang  0 %}", .expected = "Web-документ"},
     };
     for (const Case &c : cases)
         EXPECT_EQ(replaceLanguagePlaceholders(QString::fromUtf8(c.text), lang), QString::fromUtf8(c.expected)) << c.text;
+}
+
+TEST_F(FileTypesFixture, ManyPlaceholdersCostLinearTime)
+{
+    // A pass over the whole text per marker made a long list of different markers take minutes.
+    const auto nanoseconds = [&](int markers) {
+        QString text;
+        for (int i = 0; i < markers; ++i)
+            text += QStringLiteral("a {%lang %1%} b").arg(10000 + i); // lines the language lacks: empty
+        double best = 1e300;
+        for (int run = 0; run < 5; ++run) {
+            const auto start = std::chrono::steady_clock::now();
+            const QString out = replaceLanguagePlaceholders(text, lang);
+            best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
+            EXPECT_EQ(out, QStringLiteral("a  b").repeated(markers));
+        }
+        return best;
+    };
+    const double small = nanoseconds(1000);
+    // About 8 when linear, 64 or more when every marker re-reads the text.
+    EXPECT_LT(nanoseconds(8000) / std::max(small, 1.0), 30.0);
+}
+
+TEST_F(FileTypesFixture, ClickingTheCheckedTypeItemChangesNothing)
+{
+    // A .php page coloured as a web document shows PHP checked; clicking PHP again keeps it so.
+    const TypeChoice php = chooseTypeByName(types, QStringLiteral("a.php"), lang);
+    EXPECT_EQ(chooseTypeByMenuItem(types, QStringLiteral("php1"), php.menuItem, lang), std::nullopt);
+    const TypeChoice html = chooseTypeByName(types, QStringLiteral("a.html"), lang);
+    EXPECT_EQ(chooseTypeByMenuItem(types, QStringLiteral("web1"), html.menuItem, lang), std::nullopt);
+    EXPECT_EQ(chooseTypeByMenuItem(types, QStringLiteral("unknown1"), QStringLiteral("unknown1"), lang), std::nullopt);
+    EXPECT_EQ(chooseTypeByMenuItem(types, QStringLiteral("Save1"), html.menuItem, lang), std::nullopt);
+
+    // Any other item chooses its type by number.
+    const auto other = chooseTypeByMenuItem(types, QStringLiteral("asma1"), html.menuItem, lang);
+    ASSERT_TRUE(other.has_value());
+    EXPECT_EQ(other->type, QStringLiteral("css")); // type 1 of this fixture's file
+    EXPECT_EQ(other->extension, QStringLiteral("css"));
+    const auto none = chooseTypeByMenuItem(types, QStringLiteral("unknown1"), php.menuItem, lang);
+    ASSERT_TRUE(none.has_value());
+    EXPECT_EQ(none->type, QStringLiteral("unknown"));
+    EXPECT_FALSE(none->storeExtension);
 }
 
 TEST(FileTypeMenu, ItemsCarryTheTypeNumbers)

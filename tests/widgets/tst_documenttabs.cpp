@@ -1,5 +1,5 @@
 // Document tabs as a user meets them: naming and reuse, close prompts, opening, saving byte for byte,
-// failed saves, dropped files, recent files and preview copies.
+// failed saves, dropped files, recent files, preview copies and the file-type menu.
 #include "app/mainini.h"
 #include "app/tempfiles.h"
 #include "documents/widgets/documenttabs.h"
@@ -68,6 +68,7 @@ private slots:
     void editorSettingsFollowTheSettingsFile();
     void aGiantLineIsOpenedOnlyWhenTheUserAgrees();
     void reloadTakesTheFileAsItIsNow();
+    void clickingTheCheckedFileTypeItemChangesNothing();
 };
 
 void TestDocumentTabs::newTabsAreNumberedAndUntouchedTabsReused()
@@ -137,7 +138,8 @@ void TestDocumentTabs::filesRoundTripByteForByte_data()
     QTest::newRow("UTF-8 with mark") << QByteArray("\xEF\xBB\xBFПривет\r\nмир\r\n");
     QTest::newRow("UTF-8, LF only") << QByteArray("<p>Привет</p>\n<p>мир</p>\n");
     QTest::newRow("mixed line ends") << QByteArray("a\r\nb\nc\rd\r\n");
-    QTest::newRow("NUL bytes") << QByteArray("bin\0ary\0\r\n\xFF", 14);
+    static const char kBinary[] = "bin\0ary\0\r\n\xFF";
+    QTest::newRow("NUL bytes") << QByteArray(kBinary, sizeof kBinary - 1);
     QTest::newRow("no final line end") << QByteArray("last line");
 }
 
@@ -311,6 +313,40 @@ void TestDocumentTabs::reloadTakesTheFileAsItIsNow()
     QCOMPARE(closer.texts.size(), 3);
     QCOMPARE(h.editor().text(), QStringLiteral("typed"));
     QVERIFY(h.editor().isModified());
+}
+
+void TestDocumentTabs::clickingTheCheckedFileTypeItemChangesNothing()
+{
+    Harness h;
+    int changes = 0;
+    QObject::connect(h.tabs.get(), &documents::DocumentTabs::fileTypeChanged, [&changes] { ++changes; });
+    struct Case {
+        const char *file;
+        const char *checkedItem; // what opening the file checks
+        const char *type;
+    } cases[] = {
+        {"site/a.php", "php1", "web"}, // a web document with PHP checked
+        {"site/b.html", "web1", "web"}, // its stored extension must not become "htm"
+        {"notes.txt", "unknown1", "unknown"},
+    };
+    for (const Case &c : cases) {
+        const QString path = h.dir.write(QString::fromLatin1(c.file), "<p><?php echo 1; ?></p>");
+        h.tabs->newTab();
+        QVERIFY(h.tabs->openByPath(path));
+        const QString extension = QFileInfo(path).suffix();
+        changes = 0;
+        h.tabs->chooseFileTypeItem(QString::fromLatin1(c.checkedItem));
+        QCOMPARE(changes, 0);
+        QCOMPARE(h.tabs->currentType(), QString::fromLatin1(c.type));
+        QCOMPARE(h.tabs->currentExtension(), extension);
+        QCOMPARE(h.tabs->vars().currentDocument().extension, extension);
+    }
+    // Another item changes the type, and then it is the checked one.
+    h.tabs->chooseFileTypeItem(QStringLiteral("css1"));
+    QCOMPARE(h.tabs->currentType(), QStringLiteral("css"));
+    QCOMPARE(changes, 1);
+    h.tabs->chooseFileTypeItem(QStringLiteral("css1"));
+    QCOMPARE(changes, 1);
 }
 
 QTEST_MAIN(TestDocumentTabs)

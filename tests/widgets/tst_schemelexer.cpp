@@ -79,6 +79,7 @@ private slots:
     void aKeystrokeReLexesOnlyTheLinesItMust();
     void anUnclosedCommentRecoloursWhatFollows();
     void editsEndAsAFreshColouring();
+    void editsAtALoneCrRestyleEveryLineTheyTouch();
     void coloursComeFromTheColourSchemes();
     void systemColoursAndNoColourArePaintedLikeTheEditor();
     void switchingTheSchemeRestyles();
@@ -196,6 +197,32 @@ void TestSchemeLexer::editsEndAsAFreshColouring()
     e.colourise();
     Editor fresh(QStringLiteral("web"), e.text());
     QCOMPARE(e.styles(), fresh.styles());
+}
+
+void TestSchemeLexer::editsAtALoneCrRestyleEveryLineTheyTouch()
+{
+    // Text inserted or removed right after a lone "\r" joins that line end into a "\r\n" or splits one;
+    // every line the edit brings must be styled, even where the line states settle at once.
+    struct Case {
+        const char *name;
+        const char *text;
+        std::size_t pos, removed;
+        const char *inserted;
+    } cases[] = {
+        {"a LF completing a CR, with more lines", "a\rb\r\nc\n", 2, 0, "\n=\n="},
+        {"lines brought after a CR", "a\rb\n", 2, 0, "=\n=\n"},
+        {"a removal that leaves a CR LF", "a\rx\n=\n=\nb", 2, 1, ""},
+    };
+    for (const Case &c : cases) {
+        Editor e(QStringLiteral("bat"), c.text);
+        if (c.removed > 0)
+            e.remove(c.pos, c.removed);
+        if (*c.inserted)
+            e.insert(c.pos, c.inserted);
+        e.colourise();
+        Editor fresh(QStringLiteral("bat"), e.text());
+        QVERIFY2(e.styles() == fresh.styles(), c.name);
+    }
 }
 
 void TestSchemeLexer::coloursComeFromTheColourSchemes()

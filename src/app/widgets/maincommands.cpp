@@ -115,9 +115,9 @@ void MainForm::registerDocumentHandlers()
     // The file-type menu: each item sets the type of its number; a click on the checked item keeps it.
     for (const char *scheme : documents::kFileTypeSchemes) {
         const QString item = QLatin1String(scheme) + QLatin1Char('1');
-        c.setHandler(item, [d, item] { d->setFileTypeByNumber(documents::fileTypeMenuNumber(item)); });
+        c.setHandler(item, [d, item] { d->chooseFileTypeItem(item); });
     }
-    c.setHandler(QStringLiteral("unknown1"), [d] { d->setFileTypeByNumber(0); });
+    c.setHandler(QStringLiteral("unknown1"), [d] { d->chooseFileTypeItem(QStringLiteral("unknown1")); });
     connect(d, &documents::DocumentTabs::currentChanged, this, [this] { updateStatus(); });
 }
 

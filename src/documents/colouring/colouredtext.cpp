@@ -43,11 +43,15 @@ void ColouredText::replace(std::size_t pos, std::size_t removed, const QByteArra
     int line = lineAt(pos);
     if (line > 0 && pos == lineStart(line) && m_text[qsizetype(pos) - 1] == '\r')
         --line;
-    const int before = lineCount();
+    // The text after the edit splits into the same lines before and after it, from the line holding
+    // its first byte on; everything from `line` up to that line is touched, however many line ends
+    // the edit took away and brought.
+    const int oldLast = lineAt(pos + removed);
     m_text.replace(qsizetype(pos), qsizetype(removed), inserted);
     m_codes.replace(qsizetype(pos), qsizetype(removed), QByteArray(inserted.size(), '\0'));
     indexLines();
-    m_states.noteEdit(line, lineCount() - before);
+    const int newLast = lineAt(pos + std::size_t(inserted.size()));
+    m_states.noteEdit(line, oldLast - line, newLast - line);
 }
 
 int ColouredText::lineAt(std::size_t pos) const

@@ -65,9 +65,10 @@ LineState lexBat(Scanner &sc, LineState st)
             bool closed = false;
             const std::size_t start = sc.pos;
             sc.paintTo(sc.skipQuoted(sc.pos + 1, '"', false, &closed), TC::String);
-            // %variables% keep their colour inside the quotes.
-            for (std::size_t i = sc.find('%', start); i < sc.pos; i = sc.find('%', i)) {
-                const std::size_t close = sc.find('%', i + 1);
+            // %variables% keep their colour inside the quotes. The search stays inside them: a line of
+            // many strings is read once, not to its end per string.
+            for (std::size_t i = sc.find('%', start, sc.pos); i < sc.pos; i = sc.find('%', i, sc.pos)) {
+                const std::size_t close = sc.find('%', i + 1, sc.pos);
                 if (close >= sc.pos)
                     break;
                 std::size_t end = close + 1;

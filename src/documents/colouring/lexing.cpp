@@ -113,21 +113,22 @@ void LineStateTable::markUnknown(int line)
     m_firstUnknownHint = std::min(m_firstUnknownHint, line);
 }
 
-void LineStateTable::noteEdit(int line, int linesAdded)
+void LineStateTable::noteEdit(int line, int linesRemoved, int linesInserted)
 {
     if (line < 0)
         line = 0;
     if (line > lineCount())
         line = lineCount();
-    if (linesAdded > 0) {
-        // The old line's tail (and its end state) now ends line + linesAdded; the lines before it are new.
-        m_states.insert(m_states.begin() + line, std::size_t(linesAdded), kUnknownState);
-    } else if (linesAdded < 0) {
-        const int removed = std::min(-linesAdded, lineCount() - line - 1);
-        if (removed > 0)
-            m_states.erase(m_states.begin() + line, m_states.begin() + line + removed);
-    }
-    if (line < lineCount())
+    linesRemoved = std::clamp(linesRemoved, 0, std::max(lineCount() - line - 1, 0));
+    linesInserted = std::max(linesInserted, 0);
+    // The states of the removed lines go; the old end state of the edit's last line stays as the
+    // end state of the new last line, so the walk can tell when the edit's effect has settled. The
+    // lines before it are new, and so unknown.
+    if (linesRemoved > 0)
+        m_states.erase(m_states.begin() + line, m_states.begin() + line + linesRemoved);
+    if (linesInserted > 0)
+        m_states.insert(m_states.begin() + line, std::size_t(linesInserted), kUnknownState);
+    else if (line < lineCount())
         markUnknown(line);
     m_firstUnknownHint = std::min(m_firstUnknownHint, line);
 }

@@ -71,9 +71,16 @@ public:
     int lineCount() const { return int(m_states.size()); }
     LineState initial() const { return m_initial; }
 
-    // An edit inside `line` added linesAdded lines after it (negative: removed them). Call after the
-    // document changed; lineCount() follows the document.
-    void noteEdit(int line, int linesAdded);
+    // An edit starting in `line` took away linesRemoved line ends and brought linesInserted: the old
+    // lines line … line + linesRemoved became the new lines line … line + linesInserted, and the new
+    // line line + linesInserted ends as the old line line + linesRemoved did. Call after the document
+    // changed; lineCount() follows the document. Every new line the edit touched must be lexed again.
+    void noteEdit(int line, int linesRemoved, int linesInserted);
+    // The same for an edit that only inserted or only removed text (linesAdded < 0: removed lines).
+    void noteEdit(int line, int linesAdded)
+    {
+        noteEdit(line, linesAdded < 0 ? -linesAdded : 0, linesAdded > 0 ? linesAdded : 0);
+    }
 
     bool known(int line) const { return m_states[std::size_t(line)] != kUnknownState; }
     LineState endState(int line) const { return m_states[std::size_t(line)]; }

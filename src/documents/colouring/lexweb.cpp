@@ -111,8 +111,9 @@ public:
     LineState run()
     {
         // HTML Default everywhere first; the HTML and PHP lexers, handed the rest of the line each time a
-        // region ends, leave what they skip as it is.
-        std::memset(out, pal.byRegion[int(Region::Base)][int(TC::Default)], n);
+        // region ends, leave what they skip as it is. An empty line may come without an output buffer.
+        if (n > 0)
+            std::memset(out, pal.byRegion[int(Region::Base)][int(TC::Default)], n);
         while (pos < n) {
             switch (WebRegion(st.region)) {
             case InHtml: html(); break;
@@ -129,7 +130,8 @@ public:
 private:
     void marker(std::size_t from, std::size_t to, Region r)
     {
-        std::memset(out + from, pal.byRegion[int(r)][int(TC::Marker)], to - from);
+        if (from < to)
+            std::memset(out + from, pal.byRegion[int(r)][int(TC::Marker)], to - from);
         pos = to;
     }
 

@@ -138,6 +138,18 @@ public:
         const void *p = std::memchr(m_s + i, c, m_n - i);
         return p ? std::size_t(static_cast<const char *>(p) - m_s) : m_n;
     }
+    // Position of the byte c in [i, limit), or limit when it is not there (limit is capped at size()). A
+    // lexer searching inside a token it has already measured passes the token's end, so that a line of
+    // many tokens is not searched to its end once per token.
+    std::size_t find(char c, std::size_t i, std::size_t limit) const
+    {
+        if (limit > m_n)
+            limit = m_n;
+        if (i >= limit)
+            return limit;
+        const void *p = std::memchr(m_s + i, c, limit - i);
+        return p ? std::size_t(static_cast<const char *>(p) - m_s) : limit;
+    }
     // Position of the first byte a or b at or after i, or size().
     std::size_t findEither(char a, char b, std::size_t i) const
     {
@@ -145,9 +157,11 @@ public:
             ++i;
         return i;
     }
-    // Position of the text lit at or after i, or size().
+    // Position of the text lit at or after i, or size() (an empty lit is found at i).
     std::size_t find(std::string_view lit, std::size_t i) const
     {
+        if (lit.empty())
+            return i < m_n ? i : m_n;
         while (true) {
             i = find(lit.front(), i);
             if (i >= m_n || startsWith(i, lit))
@@ -157,7 +171,8 @@ public:
     }
     bool startsWith(std::size_t i, std::string_view lit) const
     {
-        return i <= m_n && m_n - i >= lit.size() && std::memcmp(m_s + i, lit.data(), lit.size()) == 0;
+        // An empty stretch may come without text, so memcmp is never handed a null pointer.
+        return i <= m_n && m_n - i >= lit.size() && (lit.empty() || std::memcmp(m_s + i, lit.data(), lit.size()) == 0);
     }
     // lit must be lower case.
     bool startsWithNoCase(std::size_t i, std::string_view lit) const

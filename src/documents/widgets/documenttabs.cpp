@@ -158,6 +158,7 @@ int DocumentTabs::newTab(bool initialForm)
     m_vars.setCurrent(index);
     m_currentExtension.clear();
     m_currentType = QString::fromLatin1(kUnknownType);
+    m_checkedTypeItem.clear();
     {
         // The switch to the new tab is completed below, not by the strip's signal.
         const QSignalBlocker block(this);
@@ -357,6 +358,7 @@ void DocumentTabs::applyTypeChoice(const TypeChoice &choice)
 {
     m_currentExtension = choice.extension;
     m_currentType = choice.type;
+    m_checkedTypeItem = choice.menuItem;
     if (m_vars.current() >= 0) {
         if (choice.storeExtension)
             m_vars.currentDocument().extension = choice.extension;
@@ -375,6 +377,12 @@ void DocumentTabs::setFileTypeByNumber(int n)
 void DocumentTabs::setFileTypeByName(const QString &fileName)
 {
     applyTypeChoice(chooseTypeByName(fileTypes(), fileName, *m_ctx.lang));
+}
+
+void DocumentTabs::chooseFileTypeItem(const QString &item)
+{
+    if (const auto choice = chooseTypeByMenuItem(fileTypes(), item, m_checkedTypeItem, *m_ctx.lang))
+        applyTypeChoice(*choice);
 }
 
 } // namespace qm::documents

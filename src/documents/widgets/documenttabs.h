@@ -91,6 +91,8 @@ public:
     // File types.
     void setFileTypeByNumber(int n);
     void setFileTypeByName(const QString &fileName);
+    // A click on a file-type menu item ("web1", "unknown1" …); the item already checked changes nothing.
+    void chooseFileTypeItem(const QString &item);
     FileTypes fileTypes() const;
     // Completion and auto-correct re-read their switches (after the auto-correct button changed them).
     void reloadCompletionSettings();
@@ -123,6 +125,7 @@ private:
     REVars m_vars;
     QString m_currentExtension;
     QString m_currentType = QString::fromLatin1(kUnknownType);
+    QString m_checkedTypeItem; // the file-type menu item the current document's type checked
     ui::EditorView::SelectionMode m_selectionMode = ui::EditorView::SelectionMode::Normal;
     int m_menuTab = -1;
     ui::FileChooser m_chooseFiles = ui::chooseWithDialog;

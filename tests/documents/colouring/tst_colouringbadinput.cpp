@@ -3,6 +3,7 @@
 #include "golden.h"
 
 #include <QDir>
+#include <algorithm>
 #include <chrono>
 #include <gtest/gtest.h>
 
@@ -27,6 +28,43 @@ Ending endingOf(SchemeId scheme, const QByteArray &text)
     const QByteArray &codes = doc.codes();
     const LineState end = doc.endState(doc.lineCount() - 1);
     return {codeClass(TokenCode(codes.back())), stateRegion(scheme, end)};
+}
+
+// The bytes of a string literal that holds NUL bytes, without its terminating NUL.
+template <std::size_t N>
+QByteArray bytesOf(const char (&literal)[N])
+{
+    return QByteArray(literal, qsizetype(N - 1));
+}
+
+// The least time of many runs of f, in nanoseconds: the run a loaded machine disturbed least.
+template <typename F>
+double leastNanoseconds(F &&f)
+{
+    double best = 1e300;
+    for (int run = 0; run < 15; ++run) {
+        const auto start = std::chrono::steady_clock::now();
+        f();
+        const auto ns = std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count();
+        best = std::min(best, ns);
+    }
+    return best;
+}
+
+// How many times longer a line of 8n units takes to lex than a line of n units: about 8 for a
+// linear lexer, towards 64 for one that reads to the line end once per token. Both lines are short
+// enough to stay in the processor's caches, which would otherwise make the longer one dearer per byte.
+double growthOfEightfoldLine(SchemeId scheme, const QByteArray &unit, int n)
+{
+    const auto lexTime = [&](int repeats) {
+        const QByteArray line = unit.repeated(repeats);
+        std::vector<TokenCode> out(std::size_t(line.size()));
+        return leastNanoseconds([&] {
+            lexLine(scheme, line.constData(), std::size_t(line.size()), initialState(scheme), out.data());
+        });
+    };
+    const double small = lexTime(n);
+    return lexTime(8 * n) / std::max(small, 1.0);
 }
 
 std::vector<SchemeId> allSchemes()
@@ -130,10 +168,43 @@ TEST(BadInput, PathologicalLongLinesStayLinear)
     }
 }
 
+TEST(BadInput, LinesOfManyShortTokensCostLinearTime)
+{
+    // Each unit holds a token after which a careless lexer searches the rest of the line (for a
+    // variable inside a string, a closing mark …); a line of many of them shows it as time growing
+    // with the square of the length. 16 KiB keep the shorter line well above the clock's grain.
+    struct Case {
+        const char *name;
+        SchemeId scheme;
+        QByteArray unit;
+    } cases[] = {
+        {"batch strings", SchemeId::Bat, "x \"a\" "},
+        {"batch strings after echo and a pipe", SchemeId::Bat, "echo \"a\" \"b\" | x \"a\" "},
+        {"batch strings with a variable", SchemeId::Bat, "x \"%a%\" \"%\" "},
+        {"batch delayed variables", SchemeId::Bat, "x !a "},
+        {"VBScript strings", SchemeId::Vbs, "x \"a\" "},
+        {"Pascal strings", SchemeId::Pas, "x 'a' "},
+        {"SQL strings and names", SchemeId::Sql, "x 'a' [b] "},
+        {"shell strings and variables", SchemeId::Unix, "x 'a' \"$b\" ${c} "},
+        {"Tcl strings with variables", SchemeId::Tcl, "x \"$a\" ${b} "},
+        {"Perl strings and variables", SchemeId::Perl, "x \"$a\" '${b}' "},
+        {"PHP strings and variables", SchemeId::Php, "<?php x \"$a\" 'b' "},
+        {"CSS addresses", SchemeId::Css, "a { b: url(c) } "},
+        {"web PHP blocks", SchemeId::Web, "<?php $a ?> "},
+        {"web attributes", SchemeId::Web, "<a b=\"c\"> "},
+    };
+    for (const Case &c : cases) {
+        const int n = int(16 * 1024 / c.unit.size());
+        const double growth = growthOfEightfoldLine(c.scheme, c.unit, n);
+        EXPECT_LT(growth, 30.0) << c.name;
+    }
+}
+
 TEST(BadInput, NulBytesAndBrokenUtf8AreOrdinaryBytes)
 {
-    const QByteArray nasty = QByteArray("a\0b\"\0\"\xff\xfe\xc3(\xe2\x82 /*\0*/ <b\0>\x80 \xd0", 30) + "\n" +
-                             QByteArray("\0\0\0", 3) + "\n\xf0\x9f\x98";
+    static const char kNasty[] = "a\0b\"\0\"\xff\xfe\xc3(\xe2\x82 /*\0*/ <b\0>\x80 \xd0";
+    const QByteArray nasty = bytesOf(kNasty) + "\n" + QByteArray(3, '\0') + "\n\xf0\x9f\x98";
+    ASSERT_EQ(nasty.count('\0'), 7);
     for (SchemeId s : allSchemes()) {
         ColouredText doc(s, nasty);
         const QByteArray &codes = doc.codes();
@@ -145,8 +216,26 @@ TEST(BadInput, NulBytesAndBrokenUtf8AreOrdinaryBytes)
         }
     }
     // Inside a string a NUL stays part of the string.
-    ColouredText c(SchemeId::C, QByteArray("x = \"a\0b\";", 10));
+    ColouredText c(SchemeId::C, bytesOf("x = \"a\0b\";"));
     EXPECT_EQ(codeClass(TokenCode(c.codes()[6])), TokenClass::String);
+}
+
+TEST(BadInput, AnEmptyLineComesWithoutBuffers)
+{
+    // An empty line may be handed over as null text and null output (an empty vector's data); no
+    // lexer may touch them. The sanitizer builds catch a memset or memcmp on the null pointer.
+    ColouredText page(SchemeId::Web, "<script>\n\nvar a;\n</script>");
+    const LineState inScript = page.endState(0);
+    for (SchemeId s : allSchemes()) {
+        const LineState start = s == SchemeId::Web ? inScript : initialState(s);
+        const LineState end = lexLine(s, nullptr, 0, start, nullptr);
+        EXPECT_NE(end, kUnknownState) << int(s);
+        LineTokens empty;
+        empty.lex(s, QByteArrayView(), start);
+        EXPECT_EQ(empty.endState(), end) << int(s);
+    }
+    EXPECT_EQ(lexLine(SchemeId::Web, nullptr, 0, inScript, nullptr), inScript);
+    EXPECT_EQ(tokenAt(page, page.lineStart(1)).region, Region::Script);
 }
 
 TEST(BadInput, NoLexerEverProducesTheUnknownState)

@@ -120,6 +120,32 @@ TEST(LineStateTable, EditsMarkTouchedLinesAndShiftTheRest)
     }
 }
 
+TEST(LineStateTable, AReplacementLeavesEveryLineItTouchedUnknown)
+{
+    struct Case {
+        const char *name;
+        int line, removed, inserted;
+        std::vector<LineState> expected; // after an edit of the table {10, 11, 12, 13, 14}
+    } cases[] = {
+        {"one line end for two", 1, 1, 2, {10, kUnknownState, kUnknownState, 12, 13, 14}},
+        {"one line end for another", 0, 1, 1, {kUnknownState, 11, 12, 13, 14}},
+        {"three line ends for one", 1, 3, 1, {10, kUnknownState, 14}},
+        {"two line ends for none", 2, 2, 0, {10, 11, kUnknownState}},
+    };
+    for (const Case &c : cases) {
+        LineStateTable t;
+        t.reset(5, 0);
+        for (int i = 0; i < 5; ++i)
+            t.setEndState(i, LineState(10 + i));
+        t.noteEdit(c.line, c.removed, c.inserted);
+        std::vector<LineState> got;
+        for (int i = 0; i < t.lineCount(); ++i)
+            got.push_back(t.endState(i));
+        EXPECT_EQ(got, c.expected) << c.name;
+        EXPECT_EQ(t.firstUnknownLine(), c.line) << c.name;
+    }
+}
+
 TEST(LineStateTable, TheWalkStopsWhereTheStateSettles)
 {
     // Ten lines, all known; line 3 edited so that its end state is what it was.

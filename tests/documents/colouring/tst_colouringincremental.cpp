@@ -1,6 +1,7 @@
 // Incremental lexing must agree with lexing from scratch: random edits (fixed seed) over every scheme's
 // example, with styling brought up to date over random ranges in between, end with the same codes and
-// line states as a fresh lex of the final text. And a keystroke re-lexes only the lines it must.
+// line states as a fresh lex of the final text, replacements that take and bring line ends included.
+// And a keystroke re-lexes only the lines it must.
 #include "golden.h"
 
 #include <QDir>
@@ -70,6 +71,78 @@ TEST(IncrementalLexing, RandomEditsEndAsAFreshLex)
         EXPECT_TRUE(incremental == scratch) << dir.toStdString();
         for (int line = 0; line < fresh.lineCount(); ++line)
             ASSERT_EQ(doc.endState(line), fresh.endState(line)) << dir.toStdString() << " line " << line;
+    }
+}
+
+TEST(IncrementalLexing, AReplacementThatTakesAndBringsLineEndsRecoloursEveryLineItTouched)
+{
+    struct Case {
+        const char *name;
+        SchemeId scheme;
+        QByteArray text;
+        std::size_t pos, removed;
+        QByteArray inserted;
+    } cases[] = {
+        {"one line end for two", SchemeId::Bat, "\n", 0, 1, "\n\n="},
+        {"two line ends for three", SchemeId::C, "a\nb\nc", 1, 3, "\n+\n+\n+"},
+        {"a lone CR completed and more lines brought", SchemeId::Bat, "a\rb", 2, 0, "\n=\n="},
+        {"a CR LF split and joined", SchemeId::Ini, "[a]\r\nk=v\r\n", 4, 3, "\rx=\n"},
+        {"lines of a comment replaced", SchemeId::C, "/* a\nb */ x\ny", 3, 5, "\n*/ y\n/*"},
+    };
+    for (const Case &c : cases) {
+        ColouredText doc(c.scheme, c.text);
+        doc.codes();
+        doc.replace(c.pos, c.removed, c.inserted);
+        ColouredText fresh(c.scheme, doc.text());
+        EXPECT_EQ(render(c.scheme, doc), render(c.scheme, fresh)) << c.name;
+        EXPECT_TRUE(doc.codes() == fresh.codes()) << c.name;
+    }
+}
+
+TEST(IncrementalLexing, RandomReplacementsInEverySchemeEndAsAFreshLex)
+{
+    // Replacements that take text away and bring text at once, across CR, LF and CR LF line ends,
+    // compared with a fresh colouring now and then and at the end.
+    std::mt19937 rng(1151);
+    const QDir root(kCases);
+    const QByteArray webExample = readFile(root.filePath(QStringLiteral("web/example.php")));
+    ASSERT_FALSE(webExample.isEmpty());
+    const char *const lineEnds[] = {"\n", "\r\n", "\r"};
+    for (int s = 0; s < kSchemeCount; ++s) {
+        const SchemeId scheme = SchemeId(s);
+        QByteArray example;
+        const QString dir = schemeName(scheme);
+        for (const QString &f : QDir(root.filePath(dir)).entryList({QStringLiteral("example.*")}, QDir::Files))
+            if (!f.endsWith(QLatin1String(".styled")) && !f.endsWith(QLatin1String(".new")))
+                example = readFile(root.filePath(dir + QLatin1Char('/') + f));
+        if (example.isEmpty())
+            example = webExample;
+        // The example with its line ends mixed.
+        QByteArray seed;
+        for (const QByteArray &line : example.split('\n'))
+            seed += line + lineEnds[rng() % 3];
+
+        ColouredText doc(scheme, seed);
+        doc.codes();
+        for (int edit = 0; edit < 200; ++edit) {
+            const std::size_t size = std::size_t(doc.text().size());
+            const std::size_t pos = std::uniform_int_distribution<std::size_t>(0, size)(rng);
+            const std::size_t removed = std::uniform_int_distribution<std::size_t>(0, 24)(rng);
+            QByteArray inserted;
+            for (int piece = int(rng() % 4); piece > 0; --piece)
+                inserted += rng() % 2 ? QByteArray(lineEnds[rng() % 3]) : randomInsert(rng);
+            doc.replace(pos, removed, inserted);
+            if (rng() % 4 == 0)
+                doc.codes(std::uniform_int_distribution<int>(0, doc.lineCount() - 1)(rng));
+            if (edit % 25 == 24 || edit == 199) {
+                ColouredText fresh(scheme, doc.text());
+                ASSERT_TRUE(doc.codes() == fresh.codes())
+                    << dir.toStdString() << " after edit " << edit << "\n"
+                    << render(scheme, doc).toStdString() << "\n---\n" << render(scheme, fresh).toStdString();
+                for (int line = 0; line < fresh.lineCount(); ++line)
+                    ASSERT_EQ(doc.endState(line), fresh.endState(line)) << dir.toStdString() << " line " << line;
+            }
+        }
     }
 }
 
