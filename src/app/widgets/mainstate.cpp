@@ -5,8 +5,10 @@
 #include "app/widgets/commandset.h"
 #include "app/widgets/mainform.h"
 #include "check/widgets/checkcontroller.h"
+#include "documents/fileproperties.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
 #include "ui/editorlines.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
@@ -325,17 +327,12 @@ void MainForm::showFileProperties()
     if (!fi.exists())
         return;
     const ui::EditorView *e = currentEditor();
-    static const char *const ends[] = {"CR LF", "LF", "CR"};
-    const QLocale locale;
-    ui::showInfo(this, QStringLiteral("%1\n\n%2\n%3\n%4\n%5\n%6 · %7")
-                           .arg(fi.fileName(), QDir::toNativeSeparators(fi.absolutePath()),
-                                locale.formattedDataSize(fi.size()),
-                                locale.toString(fi.lastModified(), QLocale::LongFormat),
-                                QStringLiteral("%1%2%3").arg(fi.isReadable() ? QLatin1Char('r') : QLatin1Char('-'))
-                                    .arg(fi.isWritable() ? QLatin1Char('w') : QLatin1Char('-'))
-                                    .arg(fi.isExecutable() ? QLatin1Char('x') : QLatin1Char('-')),
-                                QString::fromLatin1(documents::codePageName(e->format().codePage)),
-                                QString::fromLatin1(ends[int(e->format().lineEnd)])));
+    const QLocale locale(prefs::languageLocale(m_ctx.folders.language(m_languageName)));
+    QStringList lines;
+    for (const documents::PropertyRow &row : documents::fileProperties(
+             fi, e->format(), documents::lineEndKinds(e->documentBytes()), *m_ctx.lang, locale))
+        lines << row.label + QStringLiteral(": ") + row.value;
+    ui::showInfo(this, lines.join(QLatin1Char('\n')));
 }
 
 } // namespace qm::app
