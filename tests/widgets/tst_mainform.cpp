@@ -16,6 +16,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFileInfo>
+#include <QKeySequence>
 #include <QLabel>
 #include <QLockFile>
 #include <QMenu>
@@ -84,6 +85,7 @@ private slots:
     void aCopyWhoseHandOffIsNotAnsweredOpensTheFileItself();
     void theStartCommandMeasuresStartupAndNeedsADisplay();
     void tagMenuItemsAndButtonsWrapTheSelection();
+    void buttonLabelsShowAnAmpersandAndEmptyMenusAreNotOffered();
 };
 
 void TestMainForm::startupEmptiesWorkingFoldersAndAppliesTheLanguage()
@@ -431,6 +433,20 @@ void TestMainForm::tagMenuItemsAndButtonsWrapTheSelection()
     QCOMPARE(index, 3);
     // Dialog commands are live too.
     QVERIFY(h.action("N26")->isEnabled());
+}
+
+void TestMainForm::buttonLabelsShowAnAmpersandAndEmptyMenusAreNotOffered()
+{
+    Harness h;
+    h.start();
+    // "&nbsp;" is shown as written: no shortcut letter is taken from it.
+    QToolButton *nbsp = h.button("ToolButton35");
+    QVERIFY(QKeySequence::mnemonic(nbsp->text()).isEmpty());
+    QCOMPARE(nbsp->text().replace(QStringLiteral("&&"), QStringLiteral("&")), QStringLiteral("&nbsp;"));
+    // The favourite macros sub-menu is not offered while it holds nothing.
+    QMenu *macros = h.form->commands().menu(QStringLiteral("N112"));
+    QMetaObject::invokeMethod(macros, "aboutToShow");
+    QVERIFY(!h.form->commands().menu(QStringLiteral("N120"))->isEnabled());
 }
 
 QTEST_MAIN(TestMainForm)
