@@ -11,7 +11,9 @@
 #include "support/testfolder.h"
 #include "ui/editorview.h"
 
+#include <QAbstractButton>
 #include <QAbstractItemView>
+#include <QDialogButtonBox>
 #include <QAction>
 #include <QApplication>
 #include <QFileDialog>
@@ -57,29 +59,31 @@ struct Harness {
     QString line(int n) const { return form->currentEditor()->text(n).remove(QLatin1Char('\r')).remove(QLatin1Char('\n')); }
 };
 
-// Answers the next modal file dialog by typing a name into it and pressing Enter; the dialog's own
-// questions are answered by a ModalCloser.
+// Answers the next modal file dialog as a user does: waits until it shows the folder's files, types a
+// name and clicks its accept button. The dialog's own questions are answered by a ModalCloser; a
+// dialog still open afterwards (a question answered "No") is cancelled.
 void typeIntoNextFileDialog(const QString &name, QStringList *seenEntries = nullptr)
 {
-    QTimer::singleShot(50, [=] {
+    QTimer::singleShot(50, qApp, [=] {
         auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
         if (!dialog)
             return typeIntoNextFileDialog(name, seenEntries);
-        if (seenEntries) {
-            auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
-            // The listing fills in the background.
-            QTRY_VERIFY(view && view->model()->rowCount(view->rootIndex()) > 0);
+        auto *view = dialog->findChild<QAbstractItemView *>(QStringLiteral("listView"));
+        // The listing fills in the background.
+        QTRY_VERIFY_WITH_TIMEOUT(view && view->model()->rowCount(view->rootIndex()) > 0, 20000);
+        if (seenEntries)
             for (int r = 0; r < view->model()->rowCount(view->rootIndex()); ++r)
                 *seenEntries << view->model()->index(r, 0, view->rootIndex()).data().toString();
-        }
         auto *edit = dialog->findChild<QLineEdit *>(QStringLiteral("fileNameEdit"));
+        edit->setCompleter(nullptr); // its pop-up list would cover the dialog
         edit->clear();
-        edit->setCompleter(nullptr); // its list would take the Return key once the folder is read
         QTest::keyClicks(edit, name);
-        QTest::keyClick(edit, Qt::Key_Return);
-
-        // A question (replace?) answered "No" leaves the dialog open: cancel it.
-        QTimer::singleShot(300, [dialog] {
+        QAbstractButton *accept = nullptr;
+        for (QAbstractButton *b : dialog->findChild<QDialogButtonBox *>()->buttons())
+            if (dialog->findChild<QDialogButtonBox *>()->buttonRole(b) == QDialogButtonBox::AcceptRole)
+                accept = b;
+        QTest::mouseClick(accept, Qt::LeftButton);
+        QTimer::singleShot(300, dialog, [dialog] {
             if (QApplication::activeModalWidget() == dialog)
                 dialog->reject();
         });
@@ -131,6 +135,14 @@ void TestEditingSession::caretKeysMoveAfterNewTabsOpeningAndTabClicks()
     h.key(Qt::Key_End);
     h.keys(QStringLiteral("?"));
     QCOMPARE(h.line(0), QStringLiteral("first line?"));
+
+    // Ctrl+Tab and Ctrl+Shift+Tab step through the documents, wrapping round.
+    h.key(Qt::Key_Tab, Qt::ControlModifier);
+    QCOMPARE(h.form->documents().currentIndex(), 0);
+    QCOMPARE(QApplication::focusWidget(), h.form->currentEditor());
+    h.key(Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier);
+    QCOMPARE(h.form->documents().currentIndex(), 2);
+    QCOMPARE(h.form->currentPath(), page);
 
     // Back to the first tab by a click on its tab.
     QTabBar *bar = h.form->documents().tabBar();

@@ -11,6 +11,7 @@
 #include <QDir>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QShortcut>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -34,6 +35,16 @@ DocumentTabs::DocumentTabs(const DocumentsContext &ctx, QWidget *parent)
         if (index >= 0 && index < m_vars.count())
             tabSwitch();
     });
+    // The next and the previous document from the keyboard, as in other editors (wrapping round).
+    const auto step = [this](int by) {
+        if (count() > 1)
+            setCurrentIndex((currentIndex() + by + count()) % count());
+    };
+    for (const QKeySequence &k : {QKeySequence(Qt::CTRL | Qt::Key_Tab), QKeySequence(Qt::CTRL | Qt::Key_PageDown)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, [step] { step(1); });
+    for (const QKeySequence &k : {QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Backtab), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Tab),
+                                  QKeySequence(Qt::CTRL | Qt::Key_PageUp)})
+        connect(new QShortcut(k, this), &QShortcut::activated, this, [step] { step(-1); });
 }
 
 QString DocumentTabs::text(int n) const
