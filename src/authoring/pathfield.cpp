@@ -1,6 +1,7 @@
 #include "authoring/pathfield.h"
 
 #include "app/mainini.h"
+#include "documents/filetypes.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 
@@ -45,15 +46,14 @@ QString ShowNCalc(const QString &fieldText, const QString &documentPath, app::Ma
 QStringList fileFieldFilters(const prefs::LanguageTable &lang, bool imageField)
 {
     QStringList pieces;
-    for (int n : {imageField ? txt::ImageFilesFilter : -1, txt::AllFilesFilter})
+    QList<int> texts{txt::AllFilesFilter};
+    if (imageField)
+        texts.prepend(txt::ImageFilesFilter);
+    for (int n : texts)
         for (const QString &p : lang.text(n).split(QLatin1Char('|')))
             if (!p.isEmpty())
                 pieces << p;
-    QStringList filters;
-    for (qsizetype i = 0; i + 1 < pieces.size(); i += 2)
-        filters << pieces[i] + QStringLiteral(" (") + QString(pieces[i + 1]).replace(QLatin1Char(';'), QLatin1Char(' '))
-                       + QLatin1Char(')');
-    return filters;
+    return documents::qtFilters(pieces.join(QLatin1Char('|')));
 }
 
 } // namespace qm::authoring

@@ -113,8 +113,8 @@ TEST(FileField, FilterPutsImagesFirstAndSkipsEmptyPieces)
     lang.setLines(lines);
     EXPECT_EQ(fileFieldFilters(lang, true),
               QStringList({QStringLiteral("Images (*.gif *.png)"), QStringLiteral("Icons (*.ico)"),
-                           QStringLiteral("All files (*.*)")}));
-    EXPECT_EQ(fileFieldFilters(lang, false), QStringList({QStringLiteral("All files (*.*)")}));
+                           QStringLiteral("All files (*)")}));
+    EXPECT_EQ(fileFieldFilters(lang, false), QStringList({QStringLiteral("All files (*)")}));
 }
 
 TEST(DigitField, KeepsDigitsAndBackspaceOnly)

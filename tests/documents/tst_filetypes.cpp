@@ -126,15 +126,17 @@ TEST_F(FileTypesFixture, ManyPlaceholdersCostLinearTime)
 {
     // A pass over the whole text per marker made a long list of different markers take minutes.
     const auto nanoseconds = [&](int markers) {
-        QString text;
-        for (int i = 0; i < markers; ++i)
-            text += QStringLiteral("a {%lang %1%} b").arg(10000 + i); // lines the language lacks: empty
+        QString text, expected;
+        for (int i = 0; i < markers; ++i) {
+            text += QStringLiteral("a {%lang %1%} b").arg(10000 + i); // lines the language lacks: "#n"
+            expected += QStringLiteral("a #%1 b").arg(10000 + i);
+        }
         double best = 1e300;
         for (int run = 0; run < 5; ++run) {
             const auto start = std::chrono::steady_clock::now();
             const QString out = replaceLanguagePlaceholders(text, lang);
             best = std::min(best, std::chrono::duration<double, std::nano>(std::chrono::steady_clock::now() - start).count());
-            EXPECT_EQ(out, QStringLiteral("a  b").repeated(markers));
+            EXPECT_EQ(out, expected);
         }
         return best;
     };
