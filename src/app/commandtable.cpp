@@ -1,9 +1,9 @@
 // The main window's command table as plain data. Rows are in display order: a menu lists the rows
 // whose parent is that menu, in the order they appear here; a tool bar lists its buttons likewise.
 //
-// Captions and hints are the Russian defaults the window shows until a language file is loaded;
-// `text` / `hintText` name the language text that replaces them (-1: the caption is fixed, or is set
-// at run time: recent-file slots, external browsers, bookmark items).
+// Captions, hints and button labels are the Russian defaults the window shows until a language file
+// is loaded; `text` / `hintText` / `labelText` name the language text that replaces them (-1: the
+// caption is fixed, or is set at run time: recent-file slots, external browsers, bookmark items).
 //
 // Besides the four roots of the header, a few items hang from free-standing pop-up menus of the
 // main window, named by the constants below: the file-type menu (drop-down of the file-type tool

@@ -143,6 +143,7 @@ void MainForm::buildWidgets()
         panelWidth = std::max(panelWidth, b->sizeHint().width());
     const QMargins margins = panelLayout->contentsMargins();
     m_toolPanel->setFixedWidth(panelWidth + margins.left() + margins.right());
+    panelLayout->addStretch(); // the buttons stack from the top
     connect(m_commands, &CommandSet::commandFailed, this, &MainForm::reportError);
     preview::PreviewControls previewControls;
     previewControls.fastToggle = m_commands->button(QStringLiteral("SpeedButton6"));
