@@ -8,7 +8,7 @@ cd "$(dirname "${BASH_SOURCE[0]}")/.."
 QM_PACKAGES=(
   build-essential cmake ccache pkg-config
   qt6-base-dev qt6-base-dev-tools libqscintilla2-qt6-dev libxkbcommon-dev qt6-webengine-dev
-  qt6-translations-l10n
+  qt6-translations-l10n qt6-svg-dev
   libtidy-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth python3-pyftpdlib tidy php-cli

@@ -1,9 +1,9 @@
 // The main window's command table as plain data. Rows are in display order: a menu lists the rows
 // whose parent is that menu, in the order they appear here; a tool bar lists its buttons likewise.
 //
-// Captions and hints are the Russian defaults the window shows until a language file is loaded;
-// `text` / `hintText` name the language text that replaces them (-1: the caption is fixed, or is set
-// at run time: recent-file slots, external browsers, bookmark items).
+// Captions, hints and button labels are the Russian defaults the window shows until a language file
+// is loaded; `text` / `hintText` / `labelText` name the language text that replaces them (-1: the
+// caption is fixed, or is set at run time: recent-file slots, external browsers, bookmark items).
 //
 // Besides the four roots of the header, a few items hang from free-standing pop-up menus of the
 // main window, named by the constants below: the file-type menu (drop-down of the file-type tool
@@ -428,13 +428,13 @@ std::vector<MenuItemDef> buildMenuItems()
     m.push_back(radio("unknown1", kFileTypeMenu, 541, "Без подсветки", kFileTypeGroup));
 
     // ---- Preview-mode menu (normal view is checked at start) ----
-    m.push_back(radio("N77", kPreviewModeMenu, -1, "Обычный просмотр", kPreviewModeGroup));
-    m.push_back(radio("N78", kPreviewModeMenu, -1, "Просмотр под сервером", kPreviewModeGroup));
+    m.push_back(radio("N77", kPreviewModeMenu, 996, "Обычный просмотр", kPreviewModeGroup));
+    m.push_back(radio("N78", kPreviewModeMenu, 66, "Просмотр под сервером", kPreviewModeGroup));
 
     // ---- Check log context menu ----
-    m.push_back(command("N63", kLogMenu, -1, "Скопировать сообщение в буфер"));
-    m.push_back(command("N81", kLogMenu, -1, "Скопировать все сообщения"));
-    m.push_back(command("N84", kLogMenu, -1, "Сохранить сообщения"));
+    m.push_back(command("N63", kLogMenu, 997, "Скопировать сообщение в буфер"));
+    m.push_back(command("N81", kLogMenu, 998, "Скопировать все сообщения"));
+    m.push_back(command("N84", kLogMenu, 999, "Сохранить сообщения"));
 
     // ---- Drop-downs of the tag tool bar's headings and line-break buttons ----
     addPairTags(m, kHeadingsMenu, "2", {"h1", "h2", "h3", "h4", "h5", "h6"});
@@ -448,87 +448,87 @@ std::vector<ToolButtonDef> buildToolButtons()
     const bool latching = true;
     return {
         // ---- Main tool bar ----
-        {"ToolButton1", "ToolBar1", 6, "Новое окно", "Новое", "N24"},
-        {"ToolButton2", "ToolBar1", 2, "Открыть", "Открыть", "Open1"},
-        {"ToolButton3", "ToolBar1", 9, "Сохранить", "Сохранить", "Save1"},
-        {"ToolButton4", "ToolBar1", 10, "Сохранить как", "Как", "Saveas1"},
-        {"ToolButton17", "ToolBar1", 791, "Сохранить всё", "Всё", "N79"},
-        {"ToolButton5", "ToolBar1", 18, "Печать", "Печать", "Print1"},
-        {"ToolButton8", "ToolBar1", 22, "Отменить", "Отменить", "Undo1"},
-        {"ToolButton9", "ToolBar1", 23, "Вернуть", "Вернуть", "Redo1"},
-        {"ToolButton12", "ToolBar1", 24, "Вырезать", "Вырезать", "Cut1"},
-        {"ToolButton13", "ToolBar1", 25, "Копировать", "Копировать", "Copy1"},
-        {"ToolButton14", "ToolBar1", 26, "Вставить", "Вставить", "Paste1"},
-        {"ToolButton74", "ToolBar1", 29, "Закомментировать", "<!--", "Setcomment1"},
-        {"ToolButton67", "ToolBar1", 50, "Ссылка", "<a>", "Link1"},
-        {"ToolButton73", "ToolBar1", 68, "Подбор цвета", "Цвет", "Coloradjuster1"},
+        {"ToolButton1", "ToolBar1", 6, "Новое окно", 990, "Новое", "N24"},
+        {"ToolButton2", "ToolBar1", 2, "Открыть", 2, "Открыть", "Open1"},
+        {"ToolButton3", "ToolBar1", 9, "Сохранить", 9, "Сохранить", "Save1"},
+        {"ToolButton4", "ToolBar1", 10, "Сохранить как", 991, "Как", "Saveas1"},
+        {"ToolButton17", "ToolBar1", 791, "Сохранить всё", 992, "Всё", "N79"},
+        {"ToolButton5", "ToolBar1", 18, "Печать", 18, "Печать", "Print1"},
+        {"ToolButton8", "ToolBar1", 22, "Отменить", 22, "Отменить", "Undo1"},
+        {"ToolButton9", "ToolBar1", 23, "Вернуть", 23, "Вернуть", "Redo1"},
+        {"ToolButton12", "ToolBar1", 24, "Вырезать", 24, "Вырезать", "Cut1"},
+        {"ToolButton13", "ToolBar1", 25, "Копировать", 25, "Копировать", "Copy1"},
+        {"ToolButton14", "ToolBar1", 26, "Вставить", 26, "Вставить", "Paste1"},
+        {"ToolButton74", "ToolBar1", 29, "Закомментировать", -1, "<!--", "Setcomment1"},
+        {"ToolButton67", "ToolBar1", 50, "Ссылка", -1, "<a>", "Link1"},
+        {"ToolButton73", "ToolBar1", 68, "Подбор цвета", 242, "Цвет", "Coloradjuster1"},
         // Drops down the file-type menu.
-        {"ToolButton19", "ToolBar1", 97, "Тип файла", "Тип", ""},
+        {"ToolButton19", "ToolBar1", 97, "Тип файла", 356, "Тип", ""},
 
         // ---- Left tool panel: view switches, auto-correct, fast preview ----
-        {"SpeedButton2", "Panel5", 466, "Перенос строк", "Перенос", "N31", latching},
-        {"SpeedButton4", "Panel5", 77, "Нумеровать линии", "123", "N61", latching},
-        {"SpeedButton3", "Panel5", 251, "Специальные символы", "¶", "N60", latching},
-        {"SpeedButton5", "Panel5", 58, "Показывать gutter", "Gutter", "gutter1", latching},
-        {"SpeedButton7", "Panel5", -1, "Smart Tab", "Tab", "SmartTab1", latching},
-        {"SpeedButton9", "Panel5", 377, "Подсвечивать парные скобки", "( )", "N89", latching},
-        {"SpeedButton10", "Panel5", 62, "Автоисправление", "Авто", "", latching},
+        {"SpeedButton2", "Panel5", 466, "Перенос строк", 993, "Перенос", "N31", latching},
+        {"SpeedButton4", "Panel5", 77, "Нумеровать линии", -1, "123", "N61", latching},
+        {"SpeedButton3", "Panel5", 251, "Специальные символы", -1, "¶", "N60", latching},
+        {"SpeedButton5", "Panel5", 58, "Показывать gutter", 252, "Поле отступа", "gutter1", latching},
+        {"SpeedButton7", "Panel5", -1, "Smart Tab", -1, "Tab", "SmartTab1", latching},
+        {"SpeedButton9", "Panel5", 377, "Подсвечивать парные скобки", -1, "( )", "N89", latching},
+        {"SpeedButton10", "Panel5", 62, "Автоисправление", 994, "Авто", "", latching},
         // Fast preview of the current tab; its hint becomes text 781 while it is down.
-        {"SpeedButton6", "Panel5", 782, "Быстрый просмотр", "Просмотр", "", latching},
-        {"SpeedButton8", "Panel5", -1, "Обновить быстрый просмотр", "Обновить", ""},
+        {"SpeedButton6", "Panel5", 782, "Быстрый просмотр", 63, "Просмотр", "", latching},
+        {"SpeedButton8", "Panel5", 995, "Обновить быстрый просмотр", 531, "Обновить", ""},
 
         // ---- Tag page "Формы" ----
-        {"ToolButton11", "TabSheet4", 80, "Новая форма", "form", "Formtags1"},
-        {"text6", "TabSheet4", 84, "Поле ввода текста", "text", ""},
-        {"ToolButton28", "TabSheet4", 85, "Поле ввода пароля", "password", ""},
-        {"textarea6", "TabSheet4", 86, "Текстовое поле", "textarea", ""},
-        {"checkbox6", "TabSheet4", 81, "Флажок", "checkbox", ""},
-        {"ToolButton18", "TabSheet4", 82, "Радио кнопка", "radio", ""},
-        {"ToolButton24", "TabSheet4", 83, "Выпадающий список", "select", ""},
-        {"button6", "TabSheet4", 87, "Кнопка", "button", ""},
-        {"submit6", "TabSheet4", 89, "Кнопка отправки", "submit", ""},
-        {"reset6", "TabSheet4", 88, "Кнопка сброса", "reset", ""},
-        {"ToolButton40", "TabSheet4", 91, "Кнопка с изображением", "image", ""},
-        {"ToolButton42", "TabSheet4", 92, "Поле выбора файла", "file", ""},
-        {"hidden6", "TabSheet4", 90, "Скрытое поле", "hidden", ""},
-        {"ToolButton41", "TabSheet4", -1, "FieldSet", "FieldSet", ""},
+        {"ToolButton11", "TabSheet4", 80, "Новая форма", -1, "form", "Formtags1"},
+        {"text6", "TabSheet4", 84, "Поле ввода текста", -1, "text", ""},
+        {"ToolButton28", "TabSheet4", 85, "Поле ввода пароля", -1, "password", ""},
+        {"textarea6", "TabSheet4", 86, "Текстовое поле", -1, "textarea", ""},
+        {"checkbox6", "TabSheet4", 81, "Флажок", -1, "checkbox", ""},
+        {"ToolButton18", "TabSheet4", 82, "Радио кнопка", -1, "radio", ""},
+        {"ToolButton24", "TabSheet4", 83, "Выпадающий список", -1, "select", ""},
+        {"button6", "TabSheet4", 87, "Кнопка", -1, "button", ""},
+        {"submit6", "TabSheet4", 89, "Кнопка отправки", -1, "submit", ""},
+        {"reset6", "TabSheet4", 88, "Кнопка сброса", -1, "reset", ""},
+        {"ToolButton40", "TabSheet4", 91, "Кнопка с изображением", -1, "image", ""},
+        {"ToolButton42", "TabSheet4", 92, "Поле выбора файла", -1, "file", ""},
+        {"hidden6", "TabSheet4", 90, "Скрытое поле", -1, "hidden", ""},
+        {"ToolButton41", "TabSheet4", -1, "FieldSet", -1, "FieldSet", ""},
 
         // ---- Tag page "Текст" ----
-        {"p1", "TabSheet5", -1, "<p></p>", "p", ""},
-        {"b1", "TabSheet5", -1, "<b></b>", "b", ""},
-        {"i1", "TabSheet5", -1, "<i></i>", "i", ""},
-        {"u1", "TabSheet5", -1, "<u></u>", "u", ""},
+        {"p1", "TabSheet5", -1, "<p></p>", -1, "p", ""},
+        {"b1", "TabSheet5", -1, "<b></b>", -1, "b", ""},
+        {"i1", "TabSheet5", -1, "<i></i>", -1, "i", ""},
+        {"u1", "TabSheet5", -1, "<u></u>", -1, "u", ""},
         // The hints of the alignment buttons are the opening tags they insert.
-        {"ToolButton54", "TabSheet5", -1, "<div align=\"left\">", "left", ""},
-        {"ToolButton56", "TabSheet5", -1, "<div align=\"center\">", "center", ""},
-        {"ToolButton58", "TabSheet5", -1, "<div align=\"right\">", "right", ""},
-        {"ToolButton60", "TabSheet5", -1, "<div style=\"text-align: justify\">", "justify", ""},
+        {"ToolButton54", "TabSheet5", -1, "<div align=\"left\">", -1, "left", ""},
+        {"ToolButton56", "TabSheet5", -1, "<div align=\"center\">", -1, "center", ""},
+        {"ToolButton58", "TabSheet5", -1, "<div align=\"right\">", -1, "right", ""},
+        {"ToolButton60", "TabSheet5", -1, "<div style=\"text-align: justify\">", -1, "justify", ""},
         // Drops down "<h1></h1>" … "<h6></h6>".
-        {"headings", "TabSheet5", -1, "Заголовки", "h", ""},
+        {"headings", "TabSheet5", 43, "Заголовки", -1, "h", ""},
         // Opens the text dialog without blocking the main window.
-        {"ToolButton20", "TabSheet5", -1, "Font", "Font", ""},
+        {"ToolButton20", "TabSheet5", 243, "Шрифт", 243, "Шрифт", ""},
 
         // ---- Tag page "Таблица" ----
-        {"ToolButton66", "TabSheet6", 328, "Вставить новую таблицу", "table", "N26"},
+        {"ToolButton66", "TabSheet6", 328, "Вставить новую таблицу", -1, "table", "N26"},
         // Opens the table size grid when the mouse button is released.
-        {"ToolButton21", "TabSheet6", 93, "Таблица по сетке", "grid", ""},
-        {"ToolButton29", "TabSheet6", 326, "Вставить строку", "tr…", "N27"},
-        {"ToolButton27", "TabSheet6", 327, "Вставить ячейку", "td…", "N52"},
-        {"tr2", "TabSheet6", -1, "<tr></tr>", "tr", ""},
-        {"td2", "TabSheet6", -1, "<td></td>", "td", ""},
-        {"th2", "TabSheet6", -1, "<th></th>", "th", ""},
+        {"ToolButton21", "TabSheet6", 93, "Таблица по сетке", -1, "grid", ""},
+        {"ToolButton29", "TabSheet6", 326, "Вставить строку", -1, "tr…", "N27"},
+        {"ToolButton27", "TabSheet6", 327, "Вставить ячейку", -1, "td…", "N52"},
+        {"tr2", "TabSheet6", -1, "<tr></tr>", -1, "tr", ""},
+        {"td2", "TabSheet6", -1, "<td></td>", -1, "td", ""},
+        {"th2", "TabSheet6", -1, "<th></th>", -1, "th", ""},
 
         // ---- Tag page "Стандарт" ----
         // Its own click inserts "<br>"; its arrow drops down the line-break menu.
-        {"ToolButton71", "TabSheet7", 95, "Перенос строки", "<br>", ""},
-        {"ToolButton69", "TabSheet7", -1, "<hr>", "<hr>", ""},
-        {"ToolButton35", "TabSheet7", -1, "&nbsp;", "&nbsp;", ""},
+        {"ToolButton71", "TabSheet7", 95, "Перенос строки", -1, "<br>", ""},
+        {"ToolButton69", "TabSheet7", -1, "<hr>", -1, "<hr>", ""},
+        {"ToolButton35", "TabSheet7", -1, "&nbsp;", -1, "&nbsp;", ""},
 
         // ---- Tag page "Списки" ----
-        {"square", "TabSheet2", 447, "Квадрат", "■", ""},
-        {"disc", "TabSheet2", 448, "Диск", "●", ""},
-        {"circle", "TabSheet2", 449, "Окружность", "○", ""},
-        {"ToolButton23", "TabSheet2", 450, "Нумерованный список", "1.", ""},
+        {"square", "TabSheet2", 447, "Квадрат", -1, "■", ""},
+        {"disc", "TabSheet2", 448, "Диск", -1, "●", ""},
+        {"circle", "TabSheet2", 449, "Окружность", -1, "○", ""},
+        {"ToolButton23", "TabSheet2", 450, "Нумерованный список", -1, "1.", ""},
     };
 }
 

@@ -39,7 +39,10 @@ struct ToolButtonDef {
     const char *bar;        // "ToolBar1" (main tool bar), "Panel5" (left tool panel) or a tag page ("TabSheet5" …)
     int hintText;           // language text number of the hint; -1 when the hint is fixed
     const char *hint;       // default hint
-    const char *label;      // short text drawn on the button when it has no picture ("b", "<hr>")
+    int labelText;          // language text number of the label; -1 when the label is the same in every
+                            // language (a tag, a symbol)
+    const char *label;      // default short text of the button ("b", "<hr>"); a button that shows a
+                            // picture shows only the picture and keeps the text for accessibility
     const char *command;    // menu item whose action the button triggers, or "" when it has its own handler
     bool latching = false;  // a latching (check) button that mirrors a view switch
 };

@@ -20,7 +20,12 @@ inline constexpr CaptionAssignment kTidyFormCaptions[] = {
     {"CheckBox17", -1, 504}, {"CheckBox14", -1, 510}, {"CheckBox19", -1, 499}, {"CheckBox22", -1, 500},
     {"CheckBox21", -1, 501}, {"CheckBox23", -1, 502}, {"CheckBox25", -1, 503}, {"Label1", -1, 505},
     {"CheckBox34", -1, 507}, {"Label4", -1, 508},     {"CheckBox33", -1, 511}, {"ComboBox1", 0, 517},
-    {"ComboBox1", 1, 518},
+    {"ComboBox1", 1, 518},   {"TabSheet6", -1, 485},  {"Button1", -1, 20},
+};
+
+// The items of the log panel's context menu, by object name.
+inline constexpr CaptionAssignment kLogMenuCaptions[] = {
+    {"N63", -1, 997}, {"N81", -1, 998}, {"N84", -1, 999},
 };
 
 // The log panel's close link.

@@ -51,9 +51,12 @@ TEST(ShippedData, EveryLanguageHasEveryTextTheProgramUses)
         for (const auto &d : app::mainMenuItems())
             if (d.text >= 0)
                 EXPECT_FALSE(t.text(d.text).isEmpty()) << lang.toStdString() << " caption of " << d.name;
-        for (const auto &b : app::mainToolButtons())
+        for (const auto &b : app::mainToolButtons()) {
             if (b.hintText >= 0)
                 EXPECT_FALSE(t.text(b.hintText).isEmpty()) << lang.toStdString() << " hint of " << b.name;
+            if (b.labelText >= 0)
+                EXPECT_FALSE(t.text(b.labelText).isEmpty()) << lang.toStdString() << " label of " << b.name;
+        }
     }
 }
 

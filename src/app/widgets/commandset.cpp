@@ -28,6 +28,13 @@ QString bookmarkDigit(const QString &name)
         return name.right(1);
     return {};
 }
+
+// A hint shows as the tool tip and, while the mouse is over the control, in the status bar.
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
 } // namespace
 
 CommandSet::CommandSet(QWidget *owner)
@@ -84,6 +91,7 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
             connect(a, &QAction::triggered, this, [this, name] { run(name); });
         }
         a->setObjectName(name);
+        a->setStatusTip(prefs::LanguageTable::removeAccel(a->text()));
         a->setVisible(def.visible);
         a->setShortcutContext(Qt::WindowShortcut);
         m_actions.insert(name, a);
@@ -109,8 +117,14 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
         auto *b = new QToolButton;
         b->setObjectName(QString::fromLatin1(def.name));
         // Labels are plain text: an "&" in one ("&nbsp;") is shown, not taken as a shortcut mark.
-        b->setText(QString::fromUtf8(def.label).replace(QLatin1Char('&'), QLatin1String("&&")));
-        b->setToolTip(QString::fromUtf8(def.hint));
+        const QString label = QString::fromUtf8(def.label);
+        b->setText(QString(label).replace(QLatin1Char('&'), QLatin1String("&&")));
+        setHint(b, QString::fromUtf8(def.hint));
+        // Every button has a picture and shows only that; its hint names it.
+        if (const QIcon icon = ui::buttonIcon(b->objectName(), label); !icon.isNull()) {
+            b->setIcon(icon);
+            b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+        }
         b->setAutoRaise(true);
         b->setCheckable(def.latching);
         b->setEnabled(false);
@@ -135,15 +149,10 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
         } else {
             connect(b, &QToolButton::clicked, this, [this, own] { run(own); });
         }
-        if (QToolBar *tb = pageBars.value(bar)) {
+        if (QToolBar *tb = pageBars.value(bar))
             tb->addWidget(b);
-        } else if (bar == QLatin1String("ToolBar1")) {
-            if (const QIcon icon = ui::commandIcon(command); !icon.isNull()) {
-                b->setIcon(icon);
-                b->setToolButtonStyle(Qt::ToolButtonIconOnly);
-            }
+        else if (bar == QLatin1String("ToolBar1"))
             mainToolBar->addWidget(b);
-        }
         else if (toolPanel && toolPanel->layout())
             toolPanel->layout()->addWidget(b);
         m_buttons.insert(own, b);
@@ -198,11 +207,17 @@ QList<int> CommandSet::applyCaptions(const prefs::LanguageTable &lang)
         } else if (def.text >= 0 && text(def.text, &t)) {
             a->setText(t);
         }
+        a->setStatusTip(prefs::LanguageTable::removeAccel(a->text()));
     }
     for (const ToolButtonDef &def : mainToolButtons()) {
+        QToolButton *b = m_buttons.value(QString::fromLatin1(def.name));
+        if (!b)
+            continue;
         if (def.hintText >= 0 && text(def.hintText, &t))
-            if (QToolButton *b = m_buttons.value(QString::fromLatin1(def.name)))
-                b->setToolTip(t);
+            setHint(b, t);
+        // A menu caption taken as a label loses its accelerator mark.
+        if (def.labelText >= 0 && text(def.labelText, &t))
+            b->setText(prefs::LanguageTable::removeAccel(t));
     }
     for (const TagPageDef &p : tagPages()) {
         QWidget *page = m_pages.value(QString::fromLatin1(p.name));

@@ -4,6 +4,7 @@
 #include "app/handoff.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "authoring/widgets/tabledialog.h"
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
@@ -31,9 +32,11 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolBar>
+#include <algorithm>
 #include <cstdlib>
 #include <ctime>
 #include <exception>
+#include <utility>
 
 namespace qm::app {
 
@@ -133,6 +136,14 @@ void MainForm::buildWidgets()
 
     m_commands = new CommandSet(this);
     m_commands->build(menuBar(), m_toolBar, m_toolPanel, m_tagPages);
+    // The tool panel keeps one width whatever buttons the file type shows, so the editor beside it
+    // never moves sideways.
+    int panelWidth = 0;
+    for (QWidget *b : m_toolPanel->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
+        panelWidth = std::max(panelWidth, b->sizeHint().width());
+    const QMargins margins = panelLayout->contentsMargins();
+    m_toolPanel->setFixedWidth(panelWidth + margins.left() + margins.right());
+    panelLayout->addStretch(); // the buttons stack from the top
     connect(m_commands, &CommandSet::commandFailed, this, &MainForm::reportError);
     preview::PreviewControls previewControls;
     previewControls.fastToggle = m_commands->button(QStringLiteral("SpeedButton6"));
@@ -231,9 +242,17 @@ void MainForm::loadLanguage()
     m_preview->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
-    m_toolPanel->setToolTip(text(107));
-    m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setToolTip(text(462));
-    m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setToolTip(text(463));
+    if (m_tableGrid)
+        m_tableGrid->applyCaptions(*m_ctx.lang);
+    const std::pair<QWidget *, int> hints[] = {
+        {m_toolPanel, 107},
+        {m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide")), 462},
+        {m_leftStrip->findChild<QLabel *>(QStringLiteral("Show")), 463},
+    };
+    for (const auto &[widget, n] : hints) {
+        widget->setToolTip(text(n));
+        widget->setStatusTip(text(n));
+    }
     updateStatus();
 }
 

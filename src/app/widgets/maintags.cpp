@@ -40,8 +40,10 @@ void MainForm::openTagDialog(authoring::TagDialogKind kind)
 {
     using K = authoring::TagDialogKind;
     if (kind == K::TableGrid) {
-        if (!m_tableGrid)
+        if (!m_tableGrid) {
             m_tableGrid = new authoring::TableGridPopup(tagDialogContext().insert, this);
+            m_tableGrid->applyCaptions(*m_ctx.lang);
+        }
         m_tableGrid->popUp(QCursor::pos());
         return;
     }

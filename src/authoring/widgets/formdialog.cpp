@@ -21,6 +21,8 @@ namespace qm::authoring {
 namespace {
 // The language texts of the page hints, one per tab in order; a ninth, fixed hint follows.
 constexpr int kHintTexts[] = {80, 84, 86, 81, 82, 87, 91, 92};
+// Property of a label that holds the number of its caption's language text.
+constexpr char kCaptionText[] = "captionText";
 } // namespace
 
 FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
@@ -65,35 +67,41 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
     m_picture = new FileField(m_ctx, true, "FileNameFrame1", this);
 
     auto fixed = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
+    // Labels in the interface language, without a name of their own: captioned by their text number.
+    auto worded = [this](const char *text, int number) {
+        auto *l = new QLabel(QString::fromUtf8(text), this);
+        l->setProperty(kCaptionText, number);
+        return l;
+    };
     addPage("GroupBox1", QStringLiteral("Новая форма"), QStringLiteral("form"),
-            {{fixed("Action"), m_edit[1]}, {fixed("Name"), m_edit[2]}, {fixed("Method"), m_method},
+            {{fixed("Action"), m_edit[1]}, {worded("Имя", 135), m_edit[2]}, {fixed("Method"), m_method},
              {fixed("Encoding type"), m_enctype}},
             0);
     addPage("GroupBox2", QStringLiteral("Поле ввода текста"), QStringLiteral("text"),
-            {{fieldLabel("Label11", QStringLiteral("Значение")), m_edit[3]}, {fixed("Name"), m_edit[9]},
+            {{fieldLabel("Label11", QStringLiteral("Значение")), m_edit[3]}, {worded("Имя", 135), m_edit[9]},
              {fieldLabel("Label7", QStringLiteral("Длина (символов)")), m_edit[4]},
              {fieldLabel("Label8", QStringLiteral("Максимум символов")), m_edit[5]}, {fixed("Tabindex"), m_edit[6]},
              {nullptr, m_box[2]}, {nullptr, m_box[3]}},
             1);
     addPage("GroupBox3", QStringLiteral("Текстовое поле"), QStringLiteral("textarea"),
-            {{fixed("Name"), m_edit[15]}, {fieldLabel("Label20", QStringLiteral("Строк")), m_edit[16]},
+            {{worded("Имя", 135), m_edit[15]}, {fieldLabel("Label20", QStringLiteral("Строк")), m_edit[16]},
              {fieldLabel("Label21", QStringLiteral("Колонок символов")), m_edit[17]}, {fixed("Tabindex"), m_edit[18]},
-             {fixed("Word wrap"), m_wrap}, {nullptr, m_box[7]}, {nullptr, m_box[8]}},
+             {worded("Перенос строк", 466), m_wrap}, {nullptr, m_box[7]}, {nullptr, m_box[8]}},
             2);
     addPage("GroupBox4", QStringLiteral("Флажок"), QStringLiteral("checkbox"),
-            {{fixed("Name"), m_edit[12]}, {fieldLabel("Label6", QStringLiteral("Значение")), m_edit[7]},
+            {{worded("Имя", 135), m_edit[12]}, {fieldLabel("Label6", QStringLiteral("Значение")), m_edit[7]},
              {fixed("Tabindex"), m_edit[11]}, {nullptr, m_box[1]}},
             3);
     addPage("GroupBox5", QStringLiteral("Радио кнопка"), QStringLiteral("radio"),
-            {{fixed("Name"), m_edit[13]}, {fieldLabel("Label9", QStringLiteral("Значение")), m_edit[8]},
+            {{worded("Имя", 135), m_edit[13]}, {fieldLabel("Label9", QStringLiteral("Значение")), m_edit[8]},
              {fixed("Tabindex"), m_edit[10]}, {nullptr, m_box[4]}},
             4);
     addPage("GroupBox7", QStringLiteral("Кнопка"), QStringLiteral("button"),
-            {{fixed("Name"), m_edit[24]}, {fieldLabel("Label17", QStringLiteral("Значение")), m_edit[20]},
+            {{worded("Имя", 135), m_edit[24]}, {fieldLabel("Label17", QStringLiteral("Значение")), m_edit[20]},
              {fixed("Tabindex"), m_edit[23]}, {nullptr, m_box[5]}},
             5);
     addPage("GroupBox8", QStringLiteral("Кнопка с изображением"), QStringLiteral("image"),
-            {{fixed("Name"), m_edit[29]}, {fieldLabel("Label30", QStringLiteral("Значение")), m_edit[25]},
+            {{worded("Имя", 135), m_edit[29]}, {fieldLabel("Label30", QStringLiteral("Значение")), m_edit[25]},
              {fixed("Tabindex"), m_edit[28]}, {fieldLabel("Label29", QStringLiteral("Изображение")), m_picture},
              {fieldLabel("Label35", QStringLiteral("Альт. текст")), m_edit[30]},
              {fieldLabel("Label31", QStringLiteral("Высота (px)")), m_edit[26]},
@@ -101,7 +109,7 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
              {fieldLabel("Label36", QStringLiteral("Выравнивание")), m_align}, {nullptr, m_box[6]}},
             6);
     addPage("GroupBox6", QStringLiteral("Поле выбора файла"), QStringLiteral("file"),
-            {{fixed("Name"), m_edit[14]}, {fieldLabel("Label24", QStringLiteral("Длина (px)")), m_edit[19]},
+            {{worded("Имя", 135), m_edit[14]}, {fieldLabel("Label24", QStringLiteral("Длина (px)")), m_edit[19]},
              {fixed("Tabindex"), m_edit[21]}, {fixed("Accept"), m_edit[22]}},
             7);
 
@@ -172,6 +180,8 @@ void FormDialog::applyCaptions(const prefs::LanguageTable &lang)
         for (const auto &[name, text] : kLabels)
             if (l->objectName() == QLatin1String(name))
                 setCaption(l, lang, text);
+        if (const QVariant text = l->property(kCaptionText); text.isValid())
+            setCaption(l, lang, text.toInt());
     }
     for (QPushButton *b : m_insertButtons)
         setCaption(b, lang, 64);

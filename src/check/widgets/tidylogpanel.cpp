@@ -108,6 +108,10 @@ void TidyLogPanel::applyLanguage(const prefs::LanguageTable &lang)
 {
     if (const auto text = lang.find(kCloseLogText))
         m_close->setText(*text);
+    for (const CaptionAssignment &c : kLogMenuCaptions)
+        if (const auto text = lang.find(c.text))
+            if (QAction *a = m_menu->findChild<QAction *>(QString::fromLatin1(c.control)))
+                a->setText(*text);
     placeCloseLink();
 }
 

@@ -35,6 +35,13 @@ ui::BrowserView *browserIn(const QWidget *parent)
                 return browser;
     return nullptr;
 }
+
+// The toggle's hint shows as its tool tip and in the status bar while the mouse is over it.
+void setHint(QWidget *w, const QString &hint)
+{
+    w->setToolTip(hint);
+    w->setStatusTip(hint);
+}
 } // namespace
 
 PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTabs *tabs, app::MainIni *ini,
@@ -217,7 +224,7 @@ void PreviewController::setFastPreview(const QString &type)
     const bool on = fastPreviewOn();
     if (QToolButton *toggle = m_controls.fastToggle) {
         toggle->setChecked(on);
-        toggle->setToolTip(text(on ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
+        setHint(toggle, text(on ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
         toggle->setVisible(ok);
     }
     if (m_controls.fastRefresh)
@@ -252,7 +259,7 @@ void PreviewController::fastPreviewOnAction()
     if (!inner || !editor)
         return;
     if (m_controls.fastToggle)
-        m_controls.fastToggle->setToolTip(text(txt::FastPreviewOnHint));
+        setHint(m_controls.fastToggle, text(txt::FastPreviewOnHint));
     if (QWidget *page = previewPage()) {
         inner->removeTab(inner->indexOf(page));
         delete page;
@@ -284,7 +291,7 @@ void PreviewController::fastPreviewOffAction()
         return;
     if (m_controls.fastToggle) {
         m_controls.fastToggle->setChecked(false);
-        m_controls.fastToggle->setToolTip(text(txt::FastPreviewOffHint));
+        setHint(m_controls.fastToggle, text(txt::FastPreviewOffHint));
     }
     QWidget *editorPage = inner->widget(0);
     if (QSplitter *split = fastPreviewSplitter()) {
@@ -372,7 +379,7 @@ void PreviewController::openUnderServer()
 void PreviewController::applyLanguage()
 {
     if (QToolButton *toggle = m_controls.fastToggle)
-        toggle->setToolTip(text(fastPreviewOn() ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
+        setHint(toggle, text(fastPreviewOn() ? txt::FastPreviewOnHint : txt::FastPreviewOffHint));
 }
 
 } // namespace qm::preview
