@@ -20,7 +20,8 @@ constexpr U unused() { return {U::Unused, {nullptr, nullptr}}; }
 
 // The order of the lines is that of the message list tidy.txt was first written for; each line names
 // the keys under which the installed Tidy reports the same message. Lines 42 and 45 carry the same
-// message (Tidy merged the two): the first one is used.
+// message (Tidy merged the two): the first one is used. Lines 93 on were added for the messages
+// newer releases report.
 const TidyTextUse kTidyTextUses[kTidyTextLines] = {
     msg("ENCODING_MISMATCH"),            // 0
     msg("VENDOR_SPECIFIC_CHARS"),        // 1
@@ -115,6 +116,41 @@ const TidyTextUse kTidyTextUses[kTidyTextLines] = {
     {U::EncodingAction, {"STRING_REPLACING", nullptr}},     // 90
     msg("STRING_DOCTYPE_GIVEN"),         // 91
     msg("STRING_CONTENT_LOOKS"),         // 92
+    // Messages of the newer Tidy releases, in the order of their keys.
+    msg("ADDED_MISSING_CHARSET"),        // 93
+    msg("ATTRIBUTE_IS_NOT_ALLOWED"),     // 94
+    msg("ATTRIBUTE_VALUE_REPLACED"),     // 95
+    msg("BAD_SUMMARY_HTML5"),            // 96
+    msg("BAD_SURROGATE_LEAD"),           // 97
+    msg("BAD_SURROGATE_PAIR"),           // 98
+    msg("BAD_SURROGATE_TAIL"),           // 99
+    msg("CUSTOM_TAG_DETECTED"),          // 100
+    msg("ELEMENT_VERS_MISMATCH_ERROR"),  // 101
+    msg("ELEMENT_VERS_MISMATCH_WARN"),   // 102
+    msg("FILE_CANT_OPEN_CFG"),           // 103
+    msg("FOUND_STYLE_IN_BODY"),          // 104
+    msg("ILLEGAL_URI_CODEPOINT"),        // 105
+    msg("INSERTING_AUTO_ATTRIBUTE"),     // 106
+    msg("MALFORMED_COMMENT_DROPPING"),   // 107
+    msg("MALFORMED_COMMENT_EOS"),        // 108
+    msg("MALFORMED_COMMENT_WARN"),       // 109
+    msg("MISMATCHED_ATTRIBUTE_ERROR"),   // 110
+    msg("MISMATCHED_ATTRIBUTE_WARN"),    // 111
+    msg("MISSING_ENDTAG_OPTIONAL"),      // 112
+    msg("MISSING_QUOTEMARK_OPEN"),       // 113
+    msg("MOVED_STYLE_TO_HEAD"),          // 114
+    msg("OPTION_REMOVED"),               // 115
+    msg("OPTION_REMOVED_APPLIED"),       // 116
+    msg("OPTION_REMOVED_UNAPPLIED"),     // 117
+    msg("PREVIOUS_LOCATION"),            // 118
+    msg("REMOVED_HTML5"),                // 119
+    msg("STRING_ARGUMENT_BAD"),          // 120
+    msg("STRING_MUTING_TYPE"),           // 121
+    msg("STRING_NO_SYSID"),              // 122
+    msg("UNKNOWN_ELEMENT_LOOKS_CUSTOM"), // 123
+    msg("WHITE_IN_URI"),                 // 124
+    msg("XML_DECLARATION_DETECTED"),     // 125
+    {U::ArgumentWord, {"STRING_HTML_PROPRIETARY", nullptr}}, // 126 the version name of unknown content
 };
 
 namespace {
@@ -184,6 +220,8 @@ void TidyMessageTexts::check()
         if (!lineIsUsed(i))
             continue;
         const TidyTextUse &u = kTidyTextUses[i];
+        if (i >= m_lines.size() && i >= kTidyTextFirstLines)
+            continue; // a file from before this line existed: Tidy's English, and no complaint
         bool fits = i < m_lines.size();
         const auto kinds = fits ? conversionKinds(m_lines[i]) : std::nullopt;
         fits = fits && kinds.has_value();

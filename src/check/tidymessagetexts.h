@@ -2,7 +2,8 @@
 // printf-style format a line, each line tied to HTML Tidy messages by their stable keys
 // (tidyGetMessageKey). A few lines are words that Tidy puts inside the arguments of other messages.
 // A line that is missing, or whose conversions do not fit its message's arguments, is not used:
-// that message keeps Tidy's own English text. Core only: Qt Core and libtidy.
+// that message keeps Tidy's own English text. Lines 0-92 are the file's first set; the lines after
+// them cover the messages newer Tidy releases added. Core only: Qt Core and libtidy.
 #pragma once
 
 #include <QList>
@@ -12,7 +13,10 @@
 
 namespace qm::check {
 
-inline constexpr int kTidyTextLines = 93;
+inline constexpr int kTidyTextLines = 127;
+// The lines every tidy.txt has had. A file written before the later lines existed simply ends here:
+// the messages of its absent later lines stay in Tidy's English without a complaint about the file.
+inline constexpr int kTidyTextFirstLines = 93;
 
 // What one line of tidy.txt is for.
 struct TidyTextUse {
@@ -47,8 +51,8 @@ public:
     // or the argument as it is. argIndex counts from 0 within the message key.
     QString argument(const char *key, int argIndex, const QString &arg) const;
 
-    // Lines (from 0) that are used but unusable: missing, or not fitting their messages. Found when
-    // the lines are given; markUnusable adds more.
+    // Lines (from 0) that are used but unusable: missing (one of the first kTidyTextFirstLines), or
+    // not fitting their messages. Found when the lines are given; markUnusable adds more.
     const QList<int> &unusableLines() const { return m_unusable; }
     // Stops using a line (its format failed on a real message); false when it was already unused.
     bool markUnusable(int line);

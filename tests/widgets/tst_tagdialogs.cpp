@@ -1,9 +1,11 @@
 // The tag dialogs as the user drives them: fields filled, the insert button pressed, the text and
 // caret that reach the document (an in-memory buffer or the editor), messages, the relative-path
-// question, the picture size after browsing, the colour field while typing and the table size grid.
+// question, the picture size after browsing, the colour field while typing, the table size grid and
+// the form-element dialog's picture tabs.
 #include "app/mainini.h"
 #include "authoring/widgets/colorfieldwidget.h"
 #include "authoring/widgets/filefieldwidget.h"
+#include "authoring/widgets/formdialog.h"
 #include "authoring/widgets/imagelinkdialogs.h"
 #include "authoring/widgets/rowcelldialogs.h"
 #include "authoring/widgets/selectdialogs.h"
@@ -23,6 +25,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 using namespace qm;
@@ -107,6 +111,7 @@ private slots:
     void urlEncoderInsertsItsResultUnconverted();
     void colourFieldCompletesNamesUntilBackspace();
     void tableGridInsertsTheSweptSize();
+    void formDialogTabsShowPicturesWithTheirCaptionsAsTips();
 };
 
 void TestTagDialogs::tableDialogInsertsTheTableAndCloses()
@@ -312,6 +317,40 @@ void TestTagDialogs::tableGridInsertsTheSweptSize()
     QTest::mouseClick(&grid, Qt::LeftButton, {}, QPoint(65, 45));
     QCOMPARE(h.buffer.text(), gridTableMarkup(4, 3).text);
     QVERIFY(!grid.isVisible());
+}
+
+
+void TestTagDialogs::formDialogTabsShowPicturesWithTheirCaptionsAsTips()
+{
+    Harness h;
+    // The page captions in tab order: form, text input, text area, check box, radio button, button,
+    // image button, file input.
+    const std::pair<int, const char *> captions[] = {{80, "New form"},   {84, "Text input"},   {86, "Text area"},
+                                                     {81, "Check box"},  {82, "Radio button"}, {87, "Button"},
+                                                     {91, "Image button"}, {92, "File input"}};
+    QStringList lines = h.lang.lines();
+    for (const auto &[n, text] : captions)
+        lines[n] = QString::fromLatin1(text);
+    h.lang.setLines(lines);
+    FormDialog dialog(h.ctx);
+    QTabBar *bar = dialog.pages()->tabBar();
+    QCOMPARE(dialog.pages()->tabToolTip(7), QStringLiteral("Поле выбора файла")); // before any language
+    dialog.applyCaptions(h.lang);
+    dialog.show();
+    QCoreApplication::processEvents();
+
+    QCOMPARE(bar->count(), 8);
+    QCOMPARE(bar->elideMode(), Qt::ElideNone);
+    QList<QImage> pictures;
+    for (int i = 0; i < bar->count(); ++i) {
+        QVERIFY(bar->tabText(i).isEmpty());
+        QCOMPARE(bar->tabToolTip(i), QString::fromLatin1(captions[i].second));
+        QVERIFY2(bar->rect().contains(bar->tabRect(i)), qPrintable(bar->tabToolTip(i)));
+        const QImage picture = bar->tabIcon(i).pixmap(16, 16).toImage();
+        QVERIFY(!picture.isNull());
+        QVERIFY2(!pictures.contains(picture), qPrintable(bar->tabToolTip(i))); // each kind its own
+        pictures << picture;
+    }
 }
 
 QTEST_MAIN(TestTagDialogs)

@@ -1,6 +1,6 @@
 // The HTML check as the user meets it: the options dialog's controls and resets, a run that opens the
 // cleaned text in a new tab and fills the log, the jump from a message, the log's menu, its close
-// link and the divider rule; a Tidy that panics, a long run cancelled from its progress window, a
+// link, the divider rule, the height the log opens at and its level column; a Tidy that panics, a long run cancelled from its progress window, a
 // missing helper program.
 #include "app/mainini.h"
 #include "app/tempfiles.h"
@@ -27,6 +27,8 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QSplitter>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTest>
 #include <QTimer>
@@ -97,9 +99,11 @@ private slots:
     void aNumberFieldThatIsNoNumberStopsTheRun();
     void theDialogResetsSomeControlsWhenShownAndKeepsTheRest();
     void captionsFollowTheLanguage();
+    void theOptionTabsShowEveryCaptionWhole();
     void theLogMenuCopiesAndSaves();
     void closeLogHidesThePanel();
     void theDividerRefusesHeightsOutsideTheRange();
+    void theLogOpensAtAnAllowedHeightAndShowsItsLevelWordsWhole();
     void anUnfitLineOfTidyTxtIsReportedOnceAndNotUsed();
     void aPanicOfTidyCostsNoDocument();
     void aLongCheckShowsProgressAndCanBeCancelled();
@@ -160,6 +164,8 @@ void TestTidyCheck::aDoubleClickJumpsToTheMessage()
             info = i;
     }
     QVERIFY(discarded >= 0 && info >= 0);
+    // The log opens low: the row may have to be scrolled to first.
+    list.scrollToItem(list.topLevelItem(discarded));
     const QRect r = list.visualItemRect(list.topLevelItem(discarded));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, r.center());
@@ -170,6 +176,7 @@ void TestTidyCheck::aDoubleClickJumpsToTheMessage()
     QCOMPARE(line, 4); // "line 5 column 7": <foo>x</foo> is the fifth line
     QCOMPARE(index, 6);
 
+    list.scrollToItem(list.topLevelItem(info));
     const QRect infoRect = list.visualItemRect(list.topLevelItem(info));
     QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, infoRect.center());
     QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, infoRect.center());
@@ -289,6 +296,27 @@ void TestTidyCheck::captionsFollowTheLanguage()
     QVERIFY2(texts.contains(QStringLiteral("<foo> is not recognized!")), qPrintable(texts.join('|')));
 }
 
+void TestTidyCheck::theOptionTabsShowEveryCaptionWhole()
+{
+    Harness h;
+    prefs::LanguageTable english;
+    QVERIFY(english.load(h.dir.folders().languageFile(QStringLiteral("English")), 1252));
+    QTabBar *bar = h.control<QTabWidget>("PageControl1")->tabBar();
+    for (const prefs::LanguageTable *lang : {&h.lang, &english}) {
+        h.form().applyLanguage(*lang);
+        h.form().show();
+        QCoreApplication::processEvents();
+        QCOMPARE(bar->elideMode(), Qt::ElideNone);
+        const QFontMetrics metrics(bar->font());
+        for (int i = 0; i < bar->count(); ++i) {
+            const QRect tab = bar->tabRect(i);
+            QVERIFY2(bar->rect().contains(tab), qPrintable(bar->tabText(i)));
+            QVERIFY(tab.width() > metrics.horizontalAdvance(bar->tabText(i)));
+        }
+        h.form().hide();
+    }
+}
+
 void TestTidyCheck::theLogMenuCopiesAndSaves()
 {
     Harness h;
@@ -360,6 +388,52 @@ void TestTidyCheck::theDividerRefusesHeightsOutsideTheRange()
     QCOMPARE(logHeight(), 80); // 50 is not strictly inside
     h.split->moveSplitter(total - 129, 1);
     QCOMPARE(logHeight(), 129);
+}
+
+void TestTidyCheck::theLogOpensAtAnAllowedHeightAndShowsItsLevelWordsWhole()
+{
+    Harness h;
+    const auto logHeight = [&] { return h.split->sizes()[1]; };
+    // Shown with the window (as at start-up) and on its own in a window already laid out.
+    h.window.hide();
+    h.check->setLogVisible(true);
+    h.window.show();
+    QCoreApplication::processEvents();
+    QCOMPARE(logHeight(), 100);
+    h.check->setLogVisible(false);
+    QCoreApplication::processEvents();
+    h.check->setLogVisible(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(logHeight(), 100);
+
+    // Dragged to another allowed height, it opens there the next time.
+    const int total = h.split->sizes()[0] + h.split->sizes()[1];
+    h.split->moveSplitter(total - 80, 1);
+    QCOMPARE(logHeight(), 80);
+    h.check->setLogVisible(false);
+    QCoreApplication::processEvents();
+    h.check->setLogVisible(true);
+    QCoreApplication::processEvents();
+    QCOMPARE(logHeight(), 80);
+    // A taller window gives the documents the room.
+    h.window.resize(800, 700);
+    QCoreApplication::processEvents();
+    QCOMPARE(logHeight(), 80);
+
+    // The level column holds the longest level word beside its icon, before and after a run.
+    QTreeWidget &list = h.list();
+    const QFontMetrics metrics(list.font());
+    const int icon = list.style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, &list);
+    const QStringList words{h.lang.text(txt::TidyWarning), h.lang.text(txt::TidyError), QStringLiteral("Info")};
+    const auto wholeWords = [&] {
+        for (const QString &word : words)
+            if (list.columnWidth(0) < icon + metrics.horizontalAdvance(word) + 4)
+                return false;
+        return true;
+    };
+    QVERIFY2(wholeWords(), qPrintable(QString::number(list.columnWidth(0))));
+    h.check->log()->setRows({{check::LogKind::Warning, 1, 1, QStringLiteral("нет <!DOCTYPE>")}}, h.lang);
+    QVERIFY(wholeWords());
 }
 
 void TestTidyCheck::anUnfitLineOfTidyTxtIsReportedOnceAndNotUsed()

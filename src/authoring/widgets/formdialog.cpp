@@ -1,6 +1,7 @@
 #include "authoring/widgets/formdialog.h"
 
 #include "authoring/widgets/filefieldwidget.h"
+#include "authoring/widgets/formicons.h"
 #include "prefs/languagetable.h"
 
 #include <QCheckBox>
@@ -73,34 +74,34 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
         l->setProperty(kCaptionText, number);
         return l;
     };
-    addPage("GroupBox1", QStringLiteral("Новая форма"), QStringLiteral("form"),
+    addPage("GroupBox1", QStringLiteral("Новая форма"),
             {{fixed("Action"), m_edit[1]}, {worded("Имя", 135), m_edit[2]}, {fixed("Method"), m_method},
              {fixed("Encoding type"), m_enctype}},
             0);
-    addPage("GroupBox2", QStringLiteral("Поле ввода текста"), QStringLiteral("text"),
+    addPage("GroupBox2", QStringLiteral("Поле ввода текста"),
             {{fieldLabel("Label11", QStringLiteral("Значение")), m_edit[3]}, {worded("Имя", 135), m_edit[9]},
              {fieldLabel("Label7", QStringLiteral("Длина (символов)")), m_edit[4]},
              {fieldLabel("Label8", QStringLiteral("Максимум символов")), m_edit[5]}, {fixed("Tabindex"), m_edit[6]},
              {nullptr, m_box[2]}, {nullptr, m_box[3]}},
             1);
-    addPage("GroupBox3", QStringLiteral("Текстовое поле"), QStringLiteral("textarea"),
+    addPage("GroupBox3", QStringLiteral("Текстовое поле"),
             {{worded("Имя", 135), m_edit[15]}, {fieldLabel("Label20", QStringLiteral("Строк")), m_edit[16]},
              {fieldLabel("Label21", QStringLiteral("Колонок символов")), m_edit[17]}, {fixed("Tabindex"), m_edit[18]},
              {worded("Перенос строк", 466), m_wrap}, {nullptr, m_box[7]}, {nullptr, m_box[8]}},
             2);
-    addPage("GroupBox4", QStringLiteral("Флажок"), QStringLiteral("checkbox"),
+    addPage("GroupBox4", QStringLiteral("Флажок"),
             {{worded("Имя", 135), m_edit[12]}, {fieldLabel("Label6", QStringLiteral("Значение")), m_edit[7]},
              {fixed("Tabindex"), m_edit[11]}, {nullptr, m_box[1]}},
             3);
-    addPage("GroupBox5", QStringLiteral("Радио кнопка"), QStringLiteral("radio"),
+    addPage("GroupBox5", QStringLiteral("Радио кнопка"),
             {{worded("Имя", 135), m_edit[13]}, {fieldLabel("Label9", QStringLiteral("Значение")), m_edit[8]},
              {fixed("Tabindex"), m_edit[10]}, {nullptr, m_box[4]}},
             4);
-    addPage("GroupBox7", QStringLiteral("Кнопка"), QStringLiteral("button"),
+    addPage("GroupBox7", QStringLiteral("Кнопка"),
             {{worded("Имя", 135), m_edit[24]}, {fieldLabel("Label17", QStringLiteral("Значение")), m_edit[20]},
              {fixed("Tabindex"), m_edit[23]}, {nullptr, m_box[5]}},
             5);
-    addPage("GroupBox8", QStringLiteral("Кнопка с изображением"), QStringLiteral("image"),
+    addPage("GroupBox8", QStringLiteral("Кнопка с изображением"),
             {{worded("Имя", 135), m_edit[29]}, {fieldLabel("Label30", QStringLiteral("Значение")), m_edit[25]},
              {fixed("Tabindex"), m_edit[28]}, {fieldLabel("Label29", QStringLiteral("Изображение")), m_picture},
              {fieldLabel("Label35", QStringLiteral("Альт. текст")), m_edit[30]},
@@ -108,11 +109,15 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
              {fieldLabel("Label32", QStringLiteral("Ширина (px)")), m_edit[27]},
              {fieldLabel("Label36", QStringLiteral("Выравнивание")), m_align}, {nullptr, m_box[6]}},
             6);
-    addPage("GroupBox6", QStringLiteral("Поле выбора файла"), QStringLiteral("file"),
+    addPage("GroupBox6", QStringLiteral("Поле выбора файла"),
             {{worded("Имя", 135), m_edit[14]}, {fieldLabel("Label24", QStringLiteral("Длина (px)")), m_edit[19]},
              {fixed("Tabindex"), m_edit[21]}, {fixed("Accept"), m_edit[22]}},
             7);
 
+    // Every tab shows whole, with no scrolling of the strip.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
+    m_pages->setIconSize(QSize(16, 16));
     m_pages->tabBar()->setMouseTracking(true);
     m_pages->tabBar()->installEventFilter(this);
     m_timer->setObjectName(QStringLiteral("Timer1"));
@@ -139,7 +144,7 @@ QCheckBox *FormDialog::check(const char *name, const QString &text)
     return c;
 }
 
-QWidget *FormDialog::addPage(const char *groupName, const QString &title, const QString &tab,
+QWidget *FormDialog::addPage(const char *groupName, const QString &title,
                              const std::vector<std::pair<QWidget *, QWidget *>> &rows, int page)
 {
     auto *sheet = new QWidget(m_pages);
@@ -162,7 +167,9 @@ QWidget *FormDialog::addPage(const char *groupName, const QString &title, const 
     layout->addWidget(box);
     layout->addStretch();
     layout->addLayout(row);
-    m_pages->addTab(sheet, tab);
+    // The tab shows the element's picture only; its caption is the tool tip.
+    m_pages->addTab(sheet, formElementIcon(page), QString());
+    m_pages->setTabToolTip(page, title);
     m_groups.push_back(box);
     m_insertButtons.push_back(button);
     return sheet;
@@ -187,8 +194,11 @@ void FormDialog::applyCaptions(const prefs::LanguageTable &lang)
         setCaption(b, lang, 64);
     // Group boxes in page order: form, text input, text area, check box, radio, button, image, file.
     const int groupTexts[] = {80, 84, 86, 81, 82, 87, 91, 92};
-    for (size_t i = 0; i < m_groups.size(); ++i)
+    for (size_t i = 0; i < m_groups.size(); ++i) {
         setCaption(m_groups[i], lang, groupTexts[i]);
+        if (const auto t = lang.find(groupTexts[i]))
+            m_pages->setTabToolTip(int(i), *t);
+    }
     const std::pair<int, int> boxes[] = {{1, 128}, {2, 15}, {3, 175}, {4, 128}, {5, 175}, {7, 15}, {8, 175}, {6, 175}};
     for (const auto &[box, text] : boxes)
         setCaption(m_box[box], lang, text);

@@ -1,5 +1,6 @@
 // The form-element dialog: eight pages, each with its own insert button, building one element at a
-// time; the dialog stays open so a whole form can be built in one visit. A hint names the page under
+// time; the dialog stays open so a whole form can be built in one visit. Each tab shows the picture
+// of its element, with the page's caption as tool tip. A hint names the page under
 // the mouse in the status line and clears itself a second or two after the mouse stops.
 #pragma once
 
@@ -47,7 +48,7 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
-    QWidget *addPage(const char *groupName, const QString &title, const QString &tab,
+    QWidget *addPage(const char *groupName, const QString &title,
                      const std::vector<std::pair<QWidget *, QWidget *>> &rows, int page);
     QLabel *fieldLabel(const char *name, const QString &text);
     QCheckBox *check(const char *name, const QString &text);

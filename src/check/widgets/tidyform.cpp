@@ -54,6 +54,9 @@ TidyForm::TidyForm(QWidget *parent)
     layout->setSizeConstraint(QLayout::SetFixedSize);
     m_pages = new QTabWidget;
     m_pages->setObjectName(QStringLiteral("PageControl1"));
+    // The dialog takes the width of the whole tab strip: no caption is shortened or scrolled away.
+    m_pages->setUsesScrollButtons(false);
+    m_pages->setElideMode(Qt::ElideNone);
     layout->addWidget(m_pages);
 
     QWidget *size = addPage(m_pages, "TabSheet1", "Размер");

@@ -14,13 +14,27 @@
 #include <QLabel>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QShowEvent>
 #include <QSplitter>
 #include <QStyle>
+#include <QStyleOptionViewItem>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace qm::check {
+
+namespace {
+// The level column is at least this wide, and wider when a level word needs it.
+constexpr int kLevelColumnWidth = 100;
+
+QStringList levelCaptions(const prefs::LanguageTable &lang)
+{
+    return {lang.text(txt::TidyWarning), lang.text(txt::TidyError), QStringLiteral("Info")};
+}
+} // namespace
 
 TidyLogPanel::TidyLogPanel(QWidget *parent)
     : QWidget(parent)
@@ -42,7 +56,7 @@ TidyLogPanel::TidyLogPanel(QWidget *parent)
     m_list->setSelectionBehavior(QAbstractItemView::SelectRows);
     m_list->setSelectionMode(QAbstractItemView::SingleSelection);
     m_list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    m_list->setColumnWidth(0, 100);
+    m_list->setColumnWidth(0, kLevelColumnWidth);
     m_list->setColumnWidth(3, 500);
     m_list->setContextMenuPolicy(Qt::CustomContextMenu);
     pages->addTab(m_list, QStringLiteral("Html tidy"));
@@ -102,6 +116,32 @@ void TidyLogPanel::setRows(const QList<LogRow> &rows, const prefs::LanguageTable
         items << item;
     }
     m_list->addTopLevelItems(items);
+    fitLevelColumn(levelCaptions(lang));
+}
+
+void TidyLogPanel::fitLevelColumn(const QStringList &captions)
+{
+    // Measured as the list draws a cell: icon, gap, text and the style's margins.
+    QStyleOptionViewItem option;
+    option.initFrom(m_list);
+    option.font = m_list->font();
+    option.fontMetrics = QFontMetrics(option.font);
+    option.features = QStyleOptionViewItem::HasDisplay | QStyleOptionViewItem::HasDecoration;
+    option.decorationSize = m_list->iconSize().isValid()
+                                ? m_list->iconSize()
+                                : QSize(1, 1) * m_list->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, m_list);
+    option.icon = style()->standardIcon(QStyle::SP_MessageBoxWarning);
+    option.displayAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    option.decorationAlignment = Qt::AlignCenter;
+    option.decorationPosition = QStyleOptionViewItem::Left;
+    option.textElideMode = Qt::ElideNone;
+    int width = kLevelColumnWidth;
+    for (const QString &caption : captions) {
+        option.text = caption;
+        width = std::max(width,
+                         m_list->style()->sizeFromContents(QStyle::CT_ItemViewItem, &option, QSize(), m_list).width());
+    }
+    m_list->setColumnWidth(0, width);
 }
 
 void TidyLogPanel::applyLanguage(const prefs::LanguageTable &lang)
@@ -113,6 +153,7 @@ void TidyLogPanel::applyLanguage(const prefs::LanguageTable &lang)
             if (QAction *a = m_menu->findChild<QAction *>(QString::fromLatin1(c.control)))
                 a->setText(*text);
     placeCloseLink();
+    fitLevelColumn(levelCaptions(lang));
 }
 
 const LogRow *TidyLogPanel::selectedRow() const
@@ -176,17 +217,55 @@ void TidyLogPanel::attachSplitter(QSplitter *splitter)
     if (index <= 0)
         return;
     splitter->handle(index)->installEventFilter(this);
+    for (int i = 0; i < splitter->count(); ++i)
+        splitter->setStretchFactor(i, i == index ? 0 : 1);
     m_acceptedSizes = splitter->sizes();
+    if (isVisible() && logHeightAllowed(m_acceptedSizes[index], true))
+        m_openHeight = m_acceptedSizes[index];
     connect(splitter, &QSplitter::splitterMoved, this, [this] {
         const QList<int> sizes = m_splitter->sizes();
         const int index = m_splitter->indexOf(this);
         if (index < 0)
             return;
-        if (logHeightAllowed(sizes[index], isVisible()))
+        if (logHeightAllowed(sizes[index], isVisible())) {
             m_acceptedSizes = sizes;
-        else if (m_acceptedSizes.size() == sizes.size())
+            m_openHeight = sizes[index];
+        } else if (m_acceptedSizes.size() == sizes.size())
             m_splitter->setSizes(m_acceptedSizes);
     });
+}
+
+QSize TidyLogPanel::sizeHint() const
+{
+    // A splitter laying out the window for the first time gives the panel this height.
+    return {QWidget::sizeHint().width(), m_openHeight};
+}
+
+void TidyLogPanel::showEvent(QShowEvent *event)
+{
+    QWidget::showEvent(event);
+    if (!event->spontaneous())
+        takeOpenHeight();
+}
+
+// A panel shown in a splitter that is already laid out would get whatever share the splitter hands a
+// newly shown part (often half of it); it takes its open height instead, from the documents above.
+void TidyLogPanel::takeOpenHeight()
+{
+    if (!m_splitter)
+        return;
+    const int index = m_splitter->indexOf(this);
+    QList<int> sizes = m_splitter->sizes();
+    if (index <= 0 || index >= sizes.size())
+        return;
+    // The part above gives (or takes back) the difference.
+    const int above = sizes[index - 1] + sizes[index] - m_openHeight;
+    if (above <= 0)
+        return; // not laid out yet: the size hint decides
+    sizes[index - 1] = above;
+    sizes[index] = m_openHeight;
+    m_splitter->setSizes(sizes);
+    m_acceptedSizes = m_splitter->sizes();
 }
 
 void TidyLogPanel::placeCloseLink()

@@ -1,7 +1,8 @@
 // The check log panel at the bottom of the main window: one page "Html tidy" with the four-column
 // message list (kind with its icon, line, column, text), the "Close log" link at its top right, and
 // the list's context menu (copy one message, copy all, save all). The rule for dragging the divider
-// above it is applied to the splitter it is placed in.
+// above it is applied to the splitter it is placed in. The panel opens at a height the rule allows
+// (the last one the user dragged to), and its level column is wide enough for the longest level word.
 #pragma once
 
 #include "check/tidylog.h"
@@ -42,8 +43,12 @@ public:
     // Enables the menu's items for the list as it is now (done each time the menu opens).
     void updateMenu();
 
-    // Refuses divider drags that would give the panel a height outside the allowed range.
+    // Refuses divider drags that would give the panel a height outside the allowed range. The
+    // documents above take what the window gains or loses; the panel keeps its height.
     void attachSplitter(QSplitter *splitter);
+    // The height the panel opens at: 100 until the user drags the divider to another allowed height.
+    int openHeight() const { return m_openHeight; }
+    QSize sizeHint() const override;
     void setFileChooser(ui::FileChooser chooser) { m_chooseFiles = std::move(chooser); }
 
 signals:
@@ -55,10 +60,13 @@ signals:
 
 protected:
     void resizeEvent(QResizeEvent *event) override;
+    void showEvent(QShowEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
     void placeCloseLink();
+    void fitLevelColumn(const QStringList &captions);
+    void takeOpenHeight();
     const LogRow *selectedRow() const;
 
     QTreeWidget *m_list = nullptr;
@@ -67,6 +75,7 @@ private:
     QList<LogRow> m_rows;
     QPointer<QSplitter> m_splitter;
     QList<int> m_acceptedSizes; // the splitter's sizes at the last accepted position
+    int m_openHeight = 100;
     ui::FileChooser m_chooseFiles = ui::chooseWithDialog;
 };
 
