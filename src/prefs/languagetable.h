@@ -15,6 +15,8 @@ public:
     bool load(const QString &path, int fallbackCodePage, QString *error = nullptr);
     // Replaces the table with the given lines (tests and the default table).
     void setLines(QStringList lines) { m_lines = std::move(lines); }
+    // Replaces the table with the lines of a language file's text (what load does after reading).
+    void setText(const QString &text);
 
     bool isLoaded() const { return !m_lines.isEmpty(); }
     int count() const { return int(m_lines.size()); }
