@@ -85,9 +85,8 @@ QString replaceLanguagePlaceholders(QString text, const prefs::LanguageTable &la
         const int n = text.mid(start + open.size(), end - start - open.size()).trimmed().toInt(&ok);
         if (!ok || n < 0)
             return text;
-        const QString marker = text.mid(start, end + close.size() - start);
         const QString value = lang.text(n);
-        text.replace(marker, value);
+        text.replace(start, end + close.size() - start, value);
         // Continue after the replacement, so a text that holds a marker is not expanded again.
         from = start + value.size();
     }

@@ -19,8 +19,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const QString text = app::decodeDataText(bytes, page);
     const bool valid = documents::isValidUtf8(bytes);
-    check(valid == (QString::fromUtf8(bytes).toUtf8() == bytes), "UTF-8 is valid exactly when it reads back",
-          shown(bytes));
+    // (QString::fromUtf8 drops a leading byte-order mark, so that is left out of this comparison.)
+    if (!bytes.startsWith("\xEF\xBB\xBF"))
+        check(valid == (QString::fromUtf8(bytes).toUtf8() == bytes), "UTF-8 is valid exactly when it reads back",
+              shown(bytes));
     if (bytes.startsWith("\xEF\xBB\xBF"))
         check(text == QString::fromUtf8(bytes.mid(3)), "a byte-order mark means UTF-8", shown(bytes));
     else if (valid)

@@ -35,19 +35,24 @@ bool plainValue(const QString &v)
     return v == v.trimmed() && !hasLineBreak(v) && !quoted && v.size() <= ini::kMaxValueLength;
 }
 
-QStringList sectionNames(const QString &text)
+// The section names of the header lines (CR, LF and CR LF end a line).
+QStringList sectionNames(QString text)
 {
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
     QStringList names;
     for (const QString &line : text.split(QLatin1Char('\n')))
-        if (const auto name = ini::sectionName(QString(line).remove(QLatin1Char('\r'))))
+        if (const auto name = ini::sectionName(line))
             names << *name;
     return names;
 }
 
-void readEverything(const IniDocument &doc, const QStringList &sections)
+// Reads every section named in the text. `exact`: the names come from the document's own lines (an
+// edit with a line break inside makes lines of the written text that the document does not have).
+void readEverything(const IniDocument &doc, const QStringList &sections, bool exact)
 {
     for (const QString &s : sections) {
-        check(doc.hasSection(s), "a section header names a section", shown(s));
+        if (exact)
+            check(doc.hasSection(s), "a section header names a section", shown(s));
         for (const auto &[key, value] : doc.entries(s)) {
             (void)doc.value(s, key);
             int i = 0;
@@ -71,7 +76,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString text = decodeDataText(in.until(qm::fuzz::kPieceSeparator), 1251);
     const IniDocument doc = IniDocument::fromText(text);
     const QStringList sections = sectionNames(text);
-    readEverything(doc, sections);
+    readEverything(doc, sections, true);
 
     // Written and read again, the text is the same, and so is what it says.
     const QString written = doc.toText();
@@ -110,7 +115,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
             edited.eraseSection(section);
             break;
         }
-        readEverything(edited, sectionNames(edited.toText()));
+        readEverything(edited, sectionNames(edited.toText()), plainEdits);
     }
     return 0;
 }
