@@ -6,7 +6,6 @@
 #include "fuzzinput.h"
 
 using namespace qm::documents::colouring;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -24,7 +23,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString written = colourFileText(colours);
     SchemeColours again = SchemeColours::builtIn(scheme);
     const ColourFileResult result = applyColourText(written, &again);
-    check(again == colours, "colours read back as written", shown(written));
-    check(result.read && result.nameInFile == schemeName(scheme), "a written file names its scheme", shown(written));
+    FUZZ_CHECK(again == colours, "colours read back as written", shown(written));
+    FUZZ_CHECK(result.read && result.nameInFile == schemeName(scheme), "a written file names its scheme",
+               shown(written));
     return 0;
 }

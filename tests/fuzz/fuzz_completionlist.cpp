@@ -8,7 +8,6 @@
 #include "prefs/languagetable.h"
 
 using namespace qm::documents::completion;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -31,17 +30,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
 
     const std::vector<int> visible = matchingEntries(list, typed);
     const int width = wordColumnWidth(list, visible);
-    check(width >= 2 && width <= 28, "the word column is 2 to 28 wide", QString::number(width));
+    FUZZ_CHECK(width >= 2 && width <= 28, "the word column is 2 to 28 wide", QString::number(width));
     int last = -1;
     for (int i : visible) {
-        check(i > last && i < int(list.entries.size()), "shown entries are list entries in order");
+        FUZZ_CHECK(i > last && i < int(list.entries.size()), "shown entries are list entries in order");
         last = i;
         const ListEntry &e = list.entries[std::size_t(i)];
-        check(!e.word().isEmpty() && e.word().startsWith(typed, Qt::CaseInsensitive),
-              "a shown entry starts with the typed word", shown(e.word()) + QLatin1Char(' ') + shown(typed));
+        FUZZ_CHECK(!e.word().isEmpty() && e.word().startsWith(typed, Qt::CaseInsensitive),
+                   "a shown entry starts with the typed word", shown(e.word()) + QLatin1Char(' ') + shown(typed));
         const QString item = itemText(e, width);
         for (QChar c : item)
-            check(c.unicode() >= 0x20 && c.unicode() != 0x7F, "an item has no control characters", shown(item));
+            FUZZ_CHECK(c.unicode() >= 0x20 && c.unicode() != 0x7F, "an item has no control characters", shown(item));
     }
     return 0;
 }

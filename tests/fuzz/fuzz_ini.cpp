@@ -10,7 +10,6 @@
 #include <QStringList>
 
 using namespace qm::app;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 namespace {
@@ -52,7 +51,7 @@ void readEverything(const IniDocument &doc, const QStringList &sections, bool ex
 {
     for (const QString &s : sections) {
         if (exact)
-            check(doc.hasSection(s), "a section header names a section", shown(s));
+            FUZZ_CHECK(doc.hasSection(s), "a section header names a section", shown(s));
         for (const auto &[key, value] : doc.entries(s)) {
             (void)doc.value(s, key);
             int i = 0;
@@ -60,8 +59,8 @@ void readEverything(const IniDocument &doc, const QStringList &sections, bool ex
             Color c = 0;
             if (colorFromString(value, &c)) {
                 Color again = 0;
-                check(colorFromString(colorToString(c), &again) && again == c, "a colour reads back as written",
-                      shown(value));
+                FUZZ_CHECK(colorFromString(colorToString(c), &again) && again == c, "a colour reads back as written",
+                           shown(value));
             }
         }
         (void)doc.keys(s);
@@ -81,9 +80,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     // Written and read again, the text is the same, and so is what it says.
     const QString written = doc.toText();
     const IniDocument again = IniDocument::fromText(written);
-    check(again.toText() == written, "a written text reads back unchanged", shown(written));
+    FUZZ_CHECK(again.toText() == written, "a written text reads back unchanged", shown(written));
     for (const QString &s : sections)
-        check(again.entries(s) == doc.entries(s), "a written section reads back with the same entries", shown(s));
+        FUZZ_CHECK(again.entries(s) == doc.entries(s), "a written section reads back with the same entries", shown(s));
 
     // Edits: the pieces after the file name a section, a key and a value.
     IniDocument edited = doc;
@@ -99,17 +98,17 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         case 1:
             edited.setValue(section, key, value);
             if (plain)
-                check(edited.value(section, key) == value, "a value reads back as set",
-                      shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
+                FUZZ_CHECK(edited.value(section, key) == value, "a value reads back as set",
+                           shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
             if (plain && plainEdits)
-                check(IniDocument::fromText(edited.toText()).value(section, key) == value,
-                      "a value set reads back from the written text", shown(edited.toText()));
+                FUZZ_CHECK(IniDocument::fromText(edited.toText()).value(section, key) == value,
+                           "a value set reads back from the written text", shown(edited.toText()));
             break;
         case 2:
             edited.replaceSection(section, {key + QLatin1Char('=') + value});
             if (plain)
-                check(edited.value(section, key) == value, "a replaced section holds its line",
-                      shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
+                FUZZ_CHECK(edited.value(section, key) == value, "a replaced section holds its line",
+                           shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
             break;
         case 3:
             edited.eraseSection(section);

@@ -8,7 +8,6 @@
 #include "fuzzinput.h"
 
 using namespace qm::documents::colouring;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 namespace {
@@ -23,22 +22,23 @@ QString describe(SchemeId scheme, const QByteArray &text, const QString &edits)
 void sameAsFresh(ColouredText &doc, const QString &edits)
 {
     ColouredText fresh(doc.scheme(), doc.text());
-    const QString what = describe(doc.scheme(), doc.text(), edits);
-    check(doc.lineCount() == fresh.lineCount(), "an edited text has the lines of a fresh one", what);
+    const auto what = [&] { return describe(doc.scheme(), doc.text(), edits); };
+    FUZZ_CHECK(doc.lineCount() == fresh.lineCount(), "an edited text has the lines of a fresh one", what());
     const QByteArray codes = doc.codes();
     const QByteArray freshCodes = fresh.codes();
     if (codes != freshCodes) {
         qsizetype at = 0;
         while (at < codes.size() && at < freshCodes.size() && codes[at] == freshCodes[at])
             ++at;
+        const int line = fresh.lineAt(std::size_t(at));
         qm::fuzz::fail("an edited text has the codes of a fresh one",
-                       what + QStringLiteral("\nfirst difference at byte %1 (line %2)").arg(at).arg(fresh.lineAt(std::size_t(at))));
+                       what() + QStringLiteral("\nfirst difference at byte %1 (line %2)").arg(at).arg(line));
     }
     for (int line = 0; line < fresh.lineCount(); ++line) {
-        check(doc.lineStart(line) == fresh.lineStart(line) && doc.lineText(line) == fresh.lineText(line),
-              "an edited text has the line spans of a fresh one", what + QStringLiteral("\nline %1").arg(line));
-        check(doc.endState(line) == fresh.endState(line) && doc.lineStartState(line) == fresh.lineStartState(line),
-              "an edited text has the line states of a fresh one", what + QStringLiteral("\nline %1").arg(line));
+        FUZZ_CHECK(doc.lineStart(line) == fresh.lineStart(line) && doc.lineText(line) == fresh.lineText(line),
+                   "an edited text has the line spans of a fresh one", what() + QStringLiteral("\nline %1").arg(line));
+        FUZZ_CHECK(doc.endState(line) == fresh.endState(line) && doc.lineStartState(line) == fresh.lineStartState(line),
+                   "an edited text has the line states of a fresh one", what() + QStringLiteral("\nline %1").arg(line));
     }
 }
 

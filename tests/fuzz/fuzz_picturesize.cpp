@@ -5,7 +5,6 @@
 #include "fuzzinput.h"
 
 using namespace qm::authoring;
-using qm::fuzz::check;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
 {
@@ -14,7 +13,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     const QString ext = QString::fromLatin1(kExtensions[in.byte() % std::size(kExtensions)]);
     const QByteArray bytes = in.restRaw();
     if (const auto s = pictureSize(bytes, ext))
-        check(s->width > 0 && s->height > 0, "a picture's size is positive",
-              QStringLiteral("%1 x %2").arg(s->width).arg(s->height));
+        FUZZ_CHECK(s->width > 0 && s->height > 0, "a picture's size is positive",
+                   QStringLiteral("%1 x %2").arg(s->width).arg(s->height));
     return 0;
 }

@@ -7,7 +7,6 @@
 #include "prefs/shortcutfile.h"
 
 using namespace qm::prefs;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size)
@@ -15,14 +14,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     qm::fuzz::FuzzInput in(data, size);
     const ShortcutFile file = parseShortcutText(qm::app::decodeDataText(in.rest(), 1251));
     for (const QString &bad : file.badLines)
-        check(bad.contains(QLatin1Char('=')), "a skipped line is reported as name=value", shown(bad));
+        FUZZ_CHECK(bad.contains(QLatin1Char('=')), "a skipped line is reported as name=value", shown(bad));
     for (const ShortcutEntry &e : file.entries) {
         const int key = shortcutToQtKey(e.code);
         if (key == 0)
             continue;
         const ShortcutCode back = qtKeyToShortcut(key);
-        check(back != 0 && shortcutToQtKey(back) == key, "a known code's key translates back",
-              shown(e.name) + QStringLiteral(" %1 -> %2 -> %3").arg(e.code).arg(key).arg(back));
+        FUZZ_CHECK(back != 0 && shortcutToQtKey(back) == key, "a known code's key translates back",
+                   shown(e.name) + QStringLiteral(" %1 -> %2 -> %3").arg(e.code).arg(key).arg(back));
     }
     return 0;
 }

@@ -12,7 +12,6 @@
 #include <limits>
 
 using namespace qm::check;
-using qm::fuzz::check;
 using qm::fuzz::shown;
 
 namespace {
@@ -47,13 +46,13 @@ void formatsItsKinds(const QString &format, qm::fuzz::FuzzInput &in, const QStri
 {
     const auto kinds = conversionKinds(format);
     if (!kinds) {
-        check(!formatArgs(format, {}).has_value(), "a refused format formats nothing", shown(format));
+        FUZZ_CHECK(!formatArgs(format, {}).has_value(), "a refused format formats nothing", shown(format));
         return;
     }
     std::vector<MessageArg> args = argsFor(*kinds, in, words);
-    check(formatArgs(format, args).has_value(), "a format takes arguments of its own kinds", shown(format));
+    FUZZ_CHECK(formatArgs(format, args).has_value(), "a format takes arguments of its own kinds", shown(format));
     args.push_back(MessageArg::string(QStringLiteral("x")));
-    check(!formatArgs(format, args).has_value(), "a format refuses an argument too many", shown(format));
+    FUZZ_CHECK(!formatArgs(format, args).has_value(), "a format refuses an argument too many", shown(format));
 }
 
 } // namespace
@@ -75,9 +74,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
                 continue;
             if (const QString *format = texts.format(key)) {
                 const auto kinds = conversionKinds(*format);
-                check(kinds.has_value(), "a message's format is one the formatter accepts", shown(*format));
-                check(formatArgs(*format, argsFor(*kinds, in, words)).has_value(),
-                      "a message's format takes its arguments", shown(*format));
+                FUZZ_CHECK(kinds.has_value(), "a message's format is one the formatter accepts", shown(*format));
+                FUZZ_CHECK(formatArgs(*format, argsFor(*kinds, in, words)).has_value(),
+                           "a message's format takes its arguments", shown(*format));
             }
             for (int arg = 0; arg < 3 && !words.isEmpty(); ++arg)
                 (void)texts.argument(key, arg, words[arg % words.size()]);
@@ -92,7 +91,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     texts.markUnusable(line);
     for (const char *key : kTidyTextUses[line].keys)
         if (key)
-            check(texts.lineOf(key) != line, "a line marked unusable is not used", QString::number(line));
+            FUZZ_CHECK(texts.lineOf(key) != line, "a line marked unusable is not used", QString::number(line));
     (void)lineRanges(texts.unusableLines());
     return 0;
 }

@@ -274,7 +274,10 @@ private:
     std::size_t below(std::size_t n) { return n ? std::size_t(m_rng() % n) : 0; }
     std::size_t position(const Bytes &b) { return below(b.size() + 1); }
 
-    void insert(Bytes &b, const Bytes &what) { b.insert(b.begin() + std::ptrdiff_t(position(b)), what.begin(), what.end()); }
+    void insert(Bytes &b, const Bytes &what)
+    {
+        b.insert(b.begin() + std::ptrdiff_t(position(b)), what.begin(), what.end());
+    }
 
     void mutate(Bytes &b)
     {

@@ -70,19 +70,23 @@ inline constexpr char kPieceSeparator = char(0xF5);
     std::abort();
 }
 
-inline void check(bool ok, const char *what, const QString &detail = QString())
-{
-    if (!ok)
-        fail(what, detail);
-}
+// Stops the run when cond is false; the detail (a QString) is only worked out then.
+#define FUZZ_CHECK(cond, what, ...)                                                                          \
+    do {                                                                                                     \
+        if (!(cond))                                                                                         \
+            ::qm::fuzz::fail(what, QString(__VA_ARGS__));                                                    \
+    } while (false)
 
 // A printable picture of text for a failure message.
 inline QString shown(const QString &s)
 {
     QString out;
-    for (QChar c : s)
-        out += c.unicode() < 0x20 || c.unicode() == 0x7F ? QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'))
-                                                        : QString(c);
+    for (QChar c : s) {
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+            out += QStringLiteral("\\x%1").arg(c.unicode(), 2, 16, QLatin1Char('0'));
+        else
+            out += c;
+    }
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 inline QString shown(const QByteArray &b) { return shown(QString::fromLatin1(b)); }
