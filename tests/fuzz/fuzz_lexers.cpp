@@ -7,6 +7,9 @@
 #include "documents/colouring/colouredtext.h"
 #include "fuzzinput.h"
 
+#include <algorithm>
+#include <memory>
+
 using namespace qm::documents::colouring;
 using qm::fuzz::shown;
 
@@ -39,6 +42,28 @@ void sameAsFresh(ColouredText &doc, const QString &edits)
                    "an edited text has the line spans of a fresh one", what() + QStringLiteral("\nline %1").arg(line));
         FUZZ_CHECK(doc.endState(line) == fresh.endState(line) && doc.lineStartState(line) == fresh.lineStartState(line),
                    "an edited text has the line states of a fresh one", what() + QStringLiteral("\nline %1").arg(line));
+    }
+}
+
+// Each line lexed on its own from a buffer of exactly its length: a lexer that reads past the end of
+// its line reads past the buffer (inside a whole document it would only read the next line).
+void linesAloneAsInTheDocument(ColouredText &doc)
+{
+    const QByteArray &codes = doc.codes();
+    for (int line = 0; line < doc.lineCount(); ++line) {
+        const QByteArrayView text = doc.lineText(line);
+        const std::size_t length = std::size_t(text.size());
+        const auto bytes = std::make_unique<char[]>(length);
+        const auto out = std::make_unique<TokenCode[]>(length);
+        std::copy(text.begin(), text.end(), bytes.get());
+        const LineState end = lexLine(doc.scheme(), bytes.get(), length, doc.lineStartState(line), out.get());
+        const auto *expected = reinterpret_cast<const TokenCode *>(codes.constData()) + doc.lineStart(line);
+        FUZZ_CHECK(end == doc.endState(line) && std::equal(out.get(), out.get() + length, expected),
+                   "a line lexed alone is coloured as in its document",
+                   QStringLiteral("scheme %1, line %2: %3")
+                       .arg(schemeName(doc.scheme()))
+                       .arg(line)
+                       .arg(shown(text.toByteArray())));
     }
 }
 
@@ -76,5 +101,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
     }
     if (!checkedLast)
         sameAsFresh(doc, edits);
+    linesAloneAsInTheDocument(doc);
     return 0;
 }
