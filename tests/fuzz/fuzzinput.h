@@ -89,6 +89,6 @@ inline QString shown(const QString &s)
     }
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
-inline QString shown(const QByteArray &b) { return shown(QString::fromLatin1(b)); }
+inline QString shown(const QByteArray &b) { return shown(QString::fromUtf8(b)); }
 
 } // namespace qm::fuzz
