@@ -443,8 +443,12 @@ int main(int argc, char **argv)
             corpus.push_back(std::move(b));
         }
     }
-    std::fprintf(stderr, "fuzzdriver: seed %" PRIu64 ", %zu corpus inputs, %g s of mutation, inputs up to %zu bytes\n",
-                 opt.seed, corpus.size(), opt.maxTotalTime, opt.maxLen);
+    std::fprintf(stderr, "fuzzdriver: seed %" PRIu64 ", %zu corpus inputs", opt.seed, corpus.size());
+    if (opt.maxTotalTime > 0)
+        std::fprintf(stderr, ", mutating for %g s", opt.maxTotalTime);
+    if (opt.runs >= 0)
+        std::fprintf(stderr, ", at most %lld mutated runs", opt.runs);
+    std::fprintf(stderr, ", inputs up to %zu bytes\n", opt.maxLen);
 
     installHandlers();
     const auto start = std::chrono::steady_clock::now();
