@@ -23,8 +23,7 @@ run_ctest build "$logs/main" || status_main=$?
 echo "== Sanitizer build: core tests and fuzz targets (build-asan) =="
 cmake -S . -B build-asan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DQM_SANITIZE=ON -DQM_BUILD_BENCH=OFF \
   -DQM_BUILD_WIDGET_TESTS=OFF -DQM_FUZZ_SECONDS="${QM_FUZZ_SECONDS:-15}" >/dev/null
-mapfile -t fuzz_targets < <(ls tests/fuzz/fuzz_*.cpp | xargs -n1 basename | sed 's/\.cpp$//')
-cmake --build build-asan -j"$(nproc)" --target qm_core_tests "${fuzz_targets[@]}"
+cmake --build build-asan -j"$(nproc)" --target qm_core_tests qm_fuzz
 status_asan=0
 run_ctest build-asan "$logs/asan" || status_asan=$?
 
