@@ -14,8 +14,13 @@ bool LanguageTable::load(const QString &path, int fallbackCodePage, QString *err
             *error = path;
         return false;
     }
+    setText(*text);
+    return true;
+}
+
+void LanguageTable::setText(const QString &t)
+{
     QStringList lines;
-    const QString &t = *text;
     qsizetype start = 0;
     const qsizetype n = t.size();
     // CR LF, a lone LF or a lone CR ends a line; empty lines are texts too.
@@ -31,7 +36,6 @@ bool LanguageTable::load(const QString &path, int fallbackCodePage, QString *err
     if (start < n)
         lines << t.mid(start);
     m_lines = std::move(lines);
-    return true;
 }
 
 std::optional<QString> LanguageTable::find(int n) const

@@ -17,6 +17,8 @@ public:
     bool load(const QString &path, int fallbackCodePage, QString *error = nullptr);
     // Replaces the table with the given lines (tests and the default table).
     void setLines(QStringList lines) { m_lines = std::move(lines); }
+    // Replaces the table with the lines of a language file's text (what load does after reading).
+    void setText(const QString &text);
 
     // Texts that stand in for the lines the loaded file lacks (the shipped table of the language, or
     // of the default language), so a user's own or older language file never leaves a caption or a

@@ -8,12 +8,15 @@ namespace qm::prefs {
 
 ShortcutFile readShortcutFile(const QString &path)
 {
-    ShortcutFile out;
     const auto text = app::readDataText(path, 1251);
-    if (!text)
-        return out;
+    return text ? parseShortcutText(*text) : ShortcutFile();
+}
+
+ShortcutFile parseShortcutText(const QString &text)
+{
+    ShortcutFile out;
     out.found = true;
-    const auto doc = app::IniDocument::fromText(*text);
+    const auto doc = app::IniDocument::fromText(text);
     for (const auto &[name, value] : doc.entries(QStringLiteral("shortcuts"))) {
         int code = 0;
         if (!app::ini::parseInteger(value, &code) || code < 0 || code > 0xFFFF) {

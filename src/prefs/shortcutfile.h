@@ -22,6 +22,8 @@ struct ShortcutFile {
 };
 
 ShortcutFile readShortcutFile(const QString &path);
+// The same from the file's text (found is true).
+ShortcutFile parseShortcutText(const QString &text);
 
 // Context-menu twins: after shortcuts are loaded or saved each target takes its source's shortcut.
 struct ShortcutMirror {

@@ -166,6 +166,25 @@ TEST_F(FileTypesFixture, ClickingTheCheckedTypeItemChangesNothing)
     EXPECT_FALSE(none->storeExtension);
 }
 
+// A language text that holds a marker itself is inserted as it is, wherever the marker occurs; a
+// replacement of every occurrence at once expanded the later ones' texts again (or without end).
+TEST(LanguagePlaceholders, TextsHoldingMarkersAreNotExpanded)
+{
+    qm::prefs::LanguageTable markers;
+    markers.setLines({QStringLiteral("<{%lang 1%}>"), QStringLiteral("x"), QStringLiteral("a{%lang 2%}")});
+    struct Case {
+        const char *text;
+        const char *expected;
+    } cases[] = {
+        {.text = "{%lang 0%}{%lang 0%}", .expected = "<{%lang 1%}><{%lang 1%}>"},
+        {.text = "{%lang 2%} {%lang 2%}", .expected = "a{%lang 2%} a{%lang 2%}"},
+        {.text = "{%lang 0%} {%lang 1%}", .expected = "<{%lang 1%}> x"},
+    };
+    for (const Case &c : cases)
+        EXPECT_EQ(replaceLanguagePlaceholders(QString::fromUtf8(c.text), markers), QString::fromUtf8(c.expected))
+            << c.text;
+}
+
 TEST(FileTypeMenu, ItemsCarryTheTypeNumbers)
 {
     EXPECT_EQ(fileTypeMenuNumber(QStringLiteral("asma1")), 1);

@@ -11,16 +11,14 @@ namespace qm::documents::completion {
 
 namespace {
 
-// The lines of a data file; a final line break ends the last line rather than starting an empty one.
-std::optional<QStringList> readLines(const QString &path, int fallbackCodePage)
+// The lines of a data file's text; a final line break ends the last line rather than starting an
+// empty one.
+QStringList textLines(const QString &text)
 {
-    const auto text = app::readDataText(path, fallbackCodePage);
-    if (!text)
-        return std::nullopt;
-    if (text->isEmpty())
+    if (text.isEmpty())
         return QStringList();
     static const QRegularExpression lineBreak(QStringLiteral("\r\n|\r|\n"));
-    QStringList lines = text->split(lineBreak);
+    QStringList lines = text.split(lineBreak);
     if (lines.last().isEmpty())
         lines.removeLast();
     return lines;
@@ -65,26 +63,34 @@ std::optional<CompletionList> loadList(const ListFiles &files, const LoadOptions
 {
     if (files.display.isEmpty() || files.insert.isEmpty())
         return std::nullopt;
-    const auto display = readLines(files.display, options.fallbackCodePage);
+    const auto display = app::readDataText(files.display, options.fallbackCodePage);
     if (!display) {
         if (missing)
             *missing = files.display;
         return std::nullopt;
     }
-    const auto insert = readLines(files.insert, options.fallbackCodePage);
+    const auto insert = app::readDataText(files.insert, options.fallbackCodePage);
     if (!insert) {
         if (missing)
             *missing = files.insert;
         return std::nullopt;
     }
+    return listFromTexts(files, *display, *insert, options);
+}
+
+CompletionList listFromTexts(const ListFiles &files, const QString &displayText, const QString &insertText,
+                             const LoadOptions &options)
+{
+    const QStringList display = textLines(displayText);
+    const QStringList insert = textLines(insertText);
     CompletionList list;
-    list.entries.reserve(std::size_t(display->size()));
-    for (qsizetype i = 0; i < display->size(); ++i) {
+    list.entries.reserve(std::size_t(display.size()));
+    for (qsizetype i = 0; i < display.size(); ++i) {
         ListEntry e;
-        e.display = files.placeholders && options.lang ? replaceLanguagePlaceholders(display->at(i), *options.lang)
-                                                       : display->at(i);
-        if (i < insert->size())
-            e.insert = files.upperCase && options.upperCaseTags ? insert->at(i).toUpper() : insert->at(i);
+        e.display = files.placeholders && options.lang ? replaceLanguagePlaceholders(display.at(i), *options.lang)
+                                                       : display.at(i);
+        if (i < insert.size())
+            e.insert = files.upperCase && options.upperCaseTags ? insert.at(i).toUpper() : insert.at(i);
         list.entries.push_back(std::move(e));
     }
     return list;

@@ -55,6 +55,9 @@ struct LoadOptions {
 // list.
 std::optional<CompletionList> loadList(const ListFiles &files, const LoadOptions &options,
                                        QString *missing = nullptr);
+// The same from the texts of the two files (only the flags of `files` count).
+CompletionList listFromTexts(const ListFiles &files, const QString &displayText, const QString &insertText,
+                             const LoadOptions &options);
 
 // The indexes of the entries whose word starts with `typed` (without regard to case), in list order;
 // entries with an empty word are never shown.
