@@ -40,10 +40,10 @@ EditorAccessible::EditorAccessible(QsciScintilla *editor)
 
 EditorAccessible::~EditorAccessible()
 {
+    // Interfaces go when their editor is destroyed, its editing part already gone: the per-line
+    // counts are not released here but go with the editor.
     QObject::disconnect(m_updates);
     QObject::disconnect(m_changes);
-    if (editor())
-        send(QsciScintillaBase::SCI_RELEASELINECHARACTERINDEX, kUtf16);
 }
 
 QsciScintilla *EditorAccessible::editor() const
