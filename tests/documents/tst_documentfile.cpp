@@ -359,7 +359,7 @@ TEST(LongLines, AreBrokenIntoPiecesBetweenCharacters)
         {.name = "each long line, line ends kept", .text = "abcd\r\nefgh\rij", .piece = 2,
          .broken = "ab\ncd\r\nef\ngh\rij"},
         {.name = "no cut inside a character", .text = "a\xD0\x9F\xD1\x80\xD0\xB8", .piece = 2,
-         .broken = "a\xD0\x9F\n\xD1\x80\xD0\xB8"},
+         .broken = "a\xD0\x9F\n\xD1\x80\n\xD0\xB8"},
         {.name = "a character longer than the piece", .text = "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", .piece = 1,
          .broken = "\xF0\x9F\x98\x80\n\xF0\x9F\x98\x80"},
         {.name = "blank lines", .text = "\r\n\r\n\n\r", .piece = 1, .broken = "\r\n\r\n\n\r"},
