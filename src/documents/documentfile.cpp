@@ -428,6 +428,38 @@ void LongestLine::feed(const char *data, qsizetype size)
     }
 }
 
+QByteArray breakLongLines(const QByteArray &text, qsizetype pieceBytes, const QByteArray &lineEnd)
+{
+    QByteArray out;
+    out.reserve(text.size() + text.size() / qMax<qsizetype>(pieceBytes, 1) * lineEnd.size());
+    const char *p = text.constData();
+    const char *end = p + text.size();
+    while (p < end) {
+        const char *eol = p;
+        while (eol < end && *eol != '\n' && *eol != '\r')
+            ++eol;
+        // The line [p, eol) goes out in pieces; a piece ends before the next character starts.
+        while (eol - p > pieceBytes) {
+            const char *cut = p + pieceBytes;
+            while (cut < eol && (uchar(*cut) & 0xC0) == 0x80)
+                ++cut;
+            if (cut >= eol)
+                break;
+            out.append(p, cut - p);
+            out.append(lineEnd);
+            p = cut;
+        }
+        const char *next = eol;
+        if (next < end && *next == '\r')
+            ++next;
+        if (next < end && *next == '\n' && (next == eol || next[-1] == '\r'))
+            ++next;
+        out.append(p, next - p);
+        p = next;
+    }
+    return out;
+}
+
 QByteArray lineBreak(LineEnd lineEnd)
 {
     switch (lineEnd) {

@@ -109,6 +109,13 @@ private:
 
 // Lines longer than this take the editor seconds to lay out; the user is asked before one is shown.
 inline constexpr qsizetype kGiantLineBytes = qsizetype(2) << 20;
+// A file with such a line is shown read-only with its long lines broken into pieces of about this
+// many bytes: the editor lays out a line of this length in a few milliseconds.
+inline constexpr qsizetype kLinePieceBytes = 10000;
+
+// The text with every line longer than `pieceBytes` broken by `lineEnd` after each run of at least
+// `pieceBytes` bytes, never inside a UTF-8 character. Lines up to that length are left as they are.
+QByteArray breakLongLines(const QByteArray &text, qsizetype pieceBytes, const QByteArray &lineEnd);
 
 // Turns every CR LF, lone CR and lone LF of a text into the given line end. For text that features
 // compose with CR LF and insert into a document with its own line-end style.

@@ -155,10 +155,12 @@ inline constexpr int TidyHelperStopped = 982;               // HTML check: Tidy 
 inline constexpr int TidyHelperBadResult = 983;             // HTML check: the helper's result is unreadable: %1
 inline constexpr int TidyChecking = 984;                    // HTML check: label of the progress window while Tidy runs
 inline constexpr int TidyCheckCancelled = 985;              // HTML check: the user cancelled the run
+inline constexpr int LongLinesBroken = 988;                 // open: file %1 has a line of %2 bytes; shown broken into %3-byte lines, read-only
+inline constexpr int EditBrokenLines = 989;                 // open: button of that bar: make the broken text the editable document
 
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
     TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
-    TidyCheckCancelled,
+    TidyCheckCancelled, LongLinesBroken, EditBrokenLines,
     WebPageKind, NoColouring, PipetteCaption, BrowserNotFound, MacroNamePrompt, ProjectFileMissing,
     WizardDescriptionHint, WizardKeywordsHint, WizardNext, Cancel, WizardFinish, YesWord, NoWord,
     FileNotFound, CopySiteTemplatePrompt, SiteTemplateCopyFailed, SiteTemplateCopied,

@@ -1,6 +1,7 @@
 #include "ui/editorview.h"
 
 #include "ui/colors.h"
+#include "ui/editoraccessible.h"
 #include "ui/schemelexer.h"
 #include "documents/colouring/bracketmatch.h"
 
@@ -20,6 +21,12 @@ constexpr int kNumberMargin = 0;
 constexpr int kBookmarkMargin = 1;
 constexpr int kFirstBookmarkMarker = 10; // markers 10..19 are bookmarks 0..9
 
+// The free room a loaded text gets in the editor's buffers: a sixteenth of the text, at least 64 KiB.
+constexpr qint64 kTypingRoom(qint64 textBytes)
+{
+    return textBytes / 16 + 65536;
+}
+
 QStringList localFiles(const QMimeData *mime)
 {
     QStringList files;
@@ -34,6 +41,9 @@ QStringList localFiles(const QMimeData *mime)
 EditorView::EditorView(QWidget *parent)
     : QsciScintilla(parent)
 {
+    // Assistive technology reads the editor through an interface that finds character offsets from
+    // the caret's line, not by counting the text from its start at every caret move.
+    EditorAccessible::install();
     setUtf8(true);
     setFormat(m_format);
     // Fixed behaviour: tabs stay tabs, the caret keeps its column through short lines.
@@ -96,7 +106,9 @@ documents::TextSink EditorView::textSink()
                 m_eventMaskBeforeLoad = SendScintilla(SCI_GETMODEVENTMASK);
             SendScintilla(SCI_SETMODEVENTMASK, 0L);
             SendScintilla(SCI_CLEARALL);
-            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + 1));
+            // With room for typing: a buffer sized to the text exactly is copied whole (text and
+            // colouring bytes both) at the first keystroke, a pause that grows with the document.
+            SendScintilla(SCI_ALLOCATE, static_cast<unsigned long>(expectedBytes + kTypingRoom(expectedBytes)));
         },
         [this](const char *utf8, qsizetype size) {
             SendScintilla(SCI_APPENDTEXT, static_cast<unsigned long>(size), utf8);

@@ -15,6 +15,12 @@ namespace {
 constexpr int kMaxStyles = 128;
 constexpr int kFirstReserved = 32; // 32–39 are Scintilla's own styles
 constexpr int kAfterReserved = 40;
+// The most text whose styles are written at once (more only for a longer line).
+constexpr std::size_t kStyleRunBytes = std::size_t(1) << 20;
+// The text styled per step while the program is otherwise idle, and the pause after an edit before
+// that styling goes on.
+constexpr std::size_t kIdleStepBytes = std::size_t(2) << 20;
+constexpr int kIdleAfterEditMs = 500;
 
 // A colour of the colour files as painted: system colours take the palette's matching role; "none" and
 // "default" stand for the colour the text would have without its own, given as fallback.
@@ -33,6 +39,8 @@ SchemeLexer::SchemeLexer(QObject *parent)
     m_font.setStyleHint(QFont::TypeWriter);
     buildStyleTable();
     applyStyles();
+    m_idle.setSingleShot(true);
+    connect(&m_idle, &QTimer::timeout, this, &SchemeLexer::styleAhead);
 }
 
 const char *SchemeLexer::language() const
@@ -197,9 +205,33 @@ void SchemeLexer::restyleAll()
         return;
     m_pending = {};
     m_states.reset(lineCount(), initialState(m_scheme));
-    // Everything is unstyled now; the next paint asks for what it shows.
+    // Everything is unstyled now; the next paint asks for what it shows, the rest follows when idle.
     ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, 0ul, 0l);
     ed->viewport()->update();
+    m_idle.start(0);
+}
+
+void SchemeLexer::styleAhead()
+{
+    // A line's colours depend on every line before it: a jump far ahead (Ctrl+End) would lex all of
+    // them at once. Styling ahead of the view in steps while nothing else happens spares that wait.
+    QsciScintilla *ed = editor();
+    if (!ed || m_scheme == SchemeId::None)
+        return;
+    applyPendingEdit();
+    if (!statesMatchEditor())
+        m_states.reset(lineCount(), initialState(m_scheme));
+    const int count = lineCount();
+    const int first = m_states.firstUnknownLine();
+    if (first >= count)
+        return;
+    const long styledTo = ed->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED);
+    styleLines(first, lineAt(lineStart(first) + kIdleStepBytes));
+    // The editor keeps its own mark of how far the text is styled; where it was further on, it stays.
+    if (styledTo > ed->SendScintilla(QsciScintillaBase::SCI_GETENDSTYLED))
+        ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(styledTo), 0l);
+    if (m_states.firstUnknownLine() < count)
+        m_idle.start(0);
 }
 
 void SchemeLexer::onModified(int position, int modificationType, const char *, int length, int, int, int, int, int,
@@ -217,6 +249,8 @@ void SchemeLexer::onModified(int position, int modificationType, const char *, i
     // The lines the edit touches run from `line` to the line holding the first byte after it: before
     // the edit the byte at `position` (insertion) or after the deleted text, once it is done the byte
     // after the inserted text or at `position` (deletion).
+    if (m_scheme != SchemeId::None)
+        m_idle.start(kIdleAfterEditMs); // styling ahead waits for a pause in typing
     const bool insertion = modificationType & QsciScintillaBase::SC_MOD_BEFOREINSERT;
     const std::size_t end = std::size_t(position) + std::size_t(std::max(length, 0));
     m_pending = {line, lineAt(insertion ? std::size_t(position) : end), insertion ? end : std::size_t(position)};
@@ -269,17 +303,16 @@ void SchemeLexer::styleLines(int first, int last) const
         QsciScintillaBase::SCI_GETRANGEPOINTER, static_cast<unsigned long>(rangeStart), long(length)));
     if (!text && length > 0)
         return;
-    if (m_buffer.size() < length)
-        m_buffer.resize(length);
 
-    // Styles are written in runs of consecutive lexed lines.
-    std::size_t runStart = 0, runEnd = 0;
+    // Styles are written in runs of consecutive lexed lines, a run at most a buffer long (a few lines
+    // more than kStyleRunBytes): a long walk neither fills nor keeps a buffer the size of the text.
+    std::size_t runStart = 0, runEnd = 0; // offsets within the range; the buffer holds the run
     bool inRun = false;
     auto flush = [&] {
         if (inRun && runEnd > runStart) {
             ed->SendScintilla(QsciScintillaBase::SCI_STARTSTYLING, static_cast<unsigned long>(rangeStart + runStart), 0l);
             ed->SendScintilla(QsciScintillaBase::SCI_SETSTYLINGEX, static_cast<uintptr_t>(runEnd - runStart),
-                              m_buffer.data() + runStart);
+                              m_buffer.data());
         }
         inRun = false;
     };
@@ -299,13 +332,21 @@ void SchemeLexer::styleLines(int first, int last) const
         const std::size_t from = splitterBase + span.start;
         const std::size_t contentEnd = splitterBase + span.contentEnd;
         const std::size_t to = splitterBase + span.end;
-        TokenCode *out = reinterpret_cast<TokenCode *>(m_buffer.data());
-        const LineState endState = lexLine(m_scheme, text + from, contentEnd - from, startState, out + from, m_palette);
-        std::fill(out + contentEnd, out + to, m_palette.byRegion[int(stateRegion(m_scheme, endState))][0]);
+        if (inRun && to - runStart > kStyleRunBytes)
+            flush();
         if (!inRun) {
             runStart = from;
             inRun = true;
+            if (m_buffer.size() < std::max(to - from, kStyleRunBytes))
+                m_buffer.resize(std::max(to - from, kStyleRunBytes));
         }
+        if (m_buffer.size() < to - runStart)
+            m_buffer.resize(to - runStart);
+        TokenCode *run = reinterpret_cast<TokenCode *>(m_buffer.data());
+        const LineState endState =
+            lexLine(m_scheme, text + from, contentEnd - from, startState, run + (from - runStart), m_palette);
+        std::fill(run + (contentEnd - runStart), run + (to - runStart),
+                  m_palette.byRegion[int(stateRegion(m_scheme, endState))][0]);
         runEnd = to;
         return endState;
     };

@@ -12,6 +12,7 @@
 
 #include <Qsci/qscilexercustom.h>
 #include <QFont>
+#include <QTimer>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -74,6 +75,8 @@ private:
                     int foldNow, int foldPrev, int token, int annotationLinesAdded);
     void buildStyleTable();
     void applyStyles();
+    // One step of styling the lines after the last known one, while the program is idle.
+    void styleAhead();
     documents::colouring::TextStyle lookOf(int style) const;
     // Lexes and styles lines first … last as the line-state walk decides. Const because the token queries
     // (const) must bring the styles up to date before they answer; the states are the styles' cache.
@@ -99,6 +102,7 @@ private:
     };
     mutable PendingEdit m_pending;
     QMetaObject::Connection m_modified;
+    QTimer m_idle; // the next step of styling ahead
 };
 
 } // namespace qm::ui

@@ -344,3 +344,31 @@ TEST(PreviewCopies, BesideTheDocumentOrInTheTemporaryFolder)
         EXPECT_EQ(copy.listAsTemporary, c.listed) << c.caption.toStdString();
     }
 }
+
+TEST(LongLines, AreBrokenIntoPiecesBetweenCharacters)
+{
+    struct Case {
+        const char *name;
+        QByteArray text;
+        qsizetype piece;
+        QByteArray broken;
+    } cases[] = {
+        {.name = "short lines stay", .text = "abc\r\nde\nf\rg", .piece = 3, .broken = "abc\r\nde\nf\rg"},
+        {.name = "a long last line", .text = "abcdefg", .piece = 3, .broken = "abc\ndef\ng"},
+        {.name = "exactly two pieces", .text = "abcdef\r\nx", .piece = 3, .broken = "abc\ndef\r\nx"},
+        {.name = "each long line, line ends kept", .text = "abcd\r\nefgh\rij", .piece = 2,
+         .broken = "ab\ncd\r\nef\ngh\rij"},
+        {.name = "no cut inside a character", .text = "a\xD0\x9F\xD1\x80\xD0\xB8", .piece = 2,
+         .broken = "a\xD0\x9F\n\xD1\x80\n\xD0\xB8"},
+        {.name = "a character longer than the piece", .text = "\xF0\x9F\x98\x80\xF0\x9F\x98\x80", .piece = 1,
+         .broken = "\xF0\x9F\x98\x80\n\xF0\x9F\x98\x80"},
+        {.name = "blank lines", .text = "\r\n\r\n\n\r", .piece = 1, .broken = "\r\n\r\n\n\r"},
+    };
+    for (const Case &c : cases) {
+        EXPECT_EQ(breakLongLines(c.text, c.piece, "\n"), c.broken) << c.name;
+        // No line of the result is longer than a piece, or than one character where that is longer.
+        LongestLine longest;
+        longest.feed(c.broken.constData(), c.broken.size());
+        EXPECT_LE(longest.longest(), std::max<qsizetype>(c.piece, 4)) << c.name;
+    }
+}

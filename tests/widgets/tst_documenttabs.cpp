@@ -12,7 +12,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QLabel>
 #include <QMouseEvent>
+#include <QPushButton>
 #include <QTabBar>
 #include <QTest>
 #include <memory>
@@ -290,8 +292,32 @@ void TestDocumentTabs::aGiantLineIsOpenedOnlyWhenTheUserAgrees()
     }
     ModalCloser accept(QMessageBox::Yes);
     QVERIFY(h.tabs->openByPath(path));
-    QCOMPARE(h.editor().lines(), 3);
     QCOMPARE(h.tabs->editorAt(0)->text(), QStringLiteral("keep me"));
+    // Shown read-only with the long line broken into pieces the editor lays out quickly, and a bar
+    // that says so.
+    const qsizetype pieces = ((3 << 20) + documents::kLinePieceBytes - 1) / documents::kLinePieceBytes;
+    QCOMPARE(h.editor().lines(), int(pieces) + 2);
+    QVERIFY(h.editor().isReadOnly());
+    QVERIFY(!h.editor().isModified());
+    QCOMPARE(h.editor().documentBytes().replace("\r\n", ""), QByteArray(3 << 20, 'x') + "short");
+    auto *bar = h.editor().parentWidget()->findChild<QFrame *>(QStringLiteral("LongLineBar"));
+    QVERIFY(bar);
+    QVERIFY(bar->findChild<QLabel *>()->text().contains(QStringLiteral("long.txt")));
+    // Editing the broken text makes it the document, which then differs from the file.
+    bar->findChild<QPushButton *>(QStringLiteral("EditBrokenLines"))->click();
+    QVERIFY(!h.editor().isReadOnly());
+    QVERIFY(h.editor().isModified());
+    QVERIFY(!h.editor().parentWidget()->findChild<QFrame *>(QStringLiteral("LongLineBar")));
+
+    // Another file opened into the tab of a read-only text is editable and has no bar.
+    h.tabs->newTab();
+    QVERIFY(h.tabs->openByPath(path));
+    QVERIFY(h.editor().isReadOnly());
+    const QString small = h.dir.write(QStringLiteral("small.txt"), "short\r\n");
+    QVERIFY(h.tabs->openByPath(small));
+    QVERIFY(!h.editor().isReadOnly());
+    QCOMPARE(h.editor().documentBytes(), QByteArray("short\r\n"));
+    QVERIFY(!h.editor().parentWidget()->findChild<QFrame *>(QStringLiteral("LongLineBar")));
 }
 
 void TestDocumentTabs::reloadTakesTheFileAsItIsNow()

@@ -3,8 +3,10 @@
 // starts over in the fallback code page or fails part-way.
 #include "documents/documentfile.h"
 #include "support/testfolder.h"
+#include "ui/editoraccessible.h"
 #include "ui/editorview.h"
 
+#include <QAccessible>
 #include <QTest>
 
 using namespace qm;
@@ -20,6 +22,8 @@ private slots:
     void bookmarksAreSetMovedToAndCleared();
     void newLinesFollowTheDocumentsLineEnds();
     void theNumberMarginGrowsWithTheLineCount();
+    void aLoadedTextHasRoomForTyping();
+    void assistiveTechnologyGetsCharacterOffsets();
 };
 
 void TestEditorView::streamedLoadLeavesACleanDocument_data()
@@ -142,6 +146,69 @@ void TestEditorView::theNumberMarginGrowsWithTheLineCount()
     QTRY_COMPARE(editor.marginWidth(0), narrow);
     editor.setDocumentBytes(QByteArray(100000, '\n'));
     QVERIFY(editor.marginWidth(0) > narrow);
+}
+
+void TestEditorView::aLoadedTextHasRoomForTyping()
+{
+    // A buffer sized to the text exactly is reallocated and copied whole at the first keystroke.
+    ui::EditorView editor;
+    editor.setDocumentBytes(QByteArray(4 << 20, 'x'));
+    // Where the text starts in memory, asked without moving or growing anything.
+    const auto buffer = [&] { return editor.SendScintilla(QsciScintillaBase::SCI_GETRANGEPOINTER, 0ul, 1l); };
+    const long before = buffer();
+    editor.SendScintilla(QsciScintillaBase::SCI_GOTOPOS, 4ul << 20);
+    editor.show();
+    for (const char c : QByteArray("typing"))
+        QTest::keyClick(&editor, c);
+    QCOMPARE(editor.length(), (4 << 20) + 6);
+    QCOMPARE(buffer(), before);
+}
+
+void TestEditorView::assistiveTechnologyGetsCharacterOffsets()
+{
+    // The editor's interface, not the component's own (which counts the text from its start at
+    // every caret move); offsets in UTF-16 units, as a QString of the text counts them.
+    ui::EditorView editor;
+    QByteArray bytes = "<p>Привет</p>\r\n\r\nline \xF0\x9F\x98\x80 two\nend";
+    editor.setDocumentBytes(bytes);
+    QAccessibleInterface *iface = QAccessible::queryAccessibleInterface(&editor);
+    auto *acc = dynamic_cast<ui::EditorAccessible *>(iface);
+    QVERIFY(acc);
+    QAccessibleTextInterface *text = iface->textInterface();
+    QVERIFY(text);
+
+    auto check = [&](const char *when) {
+        const QString whole = QString::fromUtf8(bytes);
+        QCOMPARE(text->characterCount(), whole.size());
+        QCOMPARE(text->text(0, text->characterCount()), whole);
+        for (qsizetype pos = 0; pos <= bytes.size(); ++pos) {
+            if (pos < bytes.size() && (uchar(bytes[pos]) & 0xC0) == 0x80)
+                continue; // inside a character
+            const int offset = int(QString::fromUtf8(bytes.left(pos)).size());
+            if (acc->offsetOf(long(pos)) != offset || acc->positionOf(offset) != long(pos))
+                QFAIL(qPrintable(QStringLiteral("%1: byte %2, offset %3").arg(QLatin1String(when)).arg(pos).arg(offset)));
+        }
+    };
+    check("loaded");
+    // Edits keep the per-line counts: a line and a character of two units come in on the second line.
+    editor.SendScintilla(QsciScintillaBase::SCI_INSERTTEXT, 21ul, "new \xF0\x9F\x98\x80\r\n");
+    bytes.insert(21, "new \xF0\x9F\x98\x80\r\n");
+    QCOMPARE(editor.documentBytes(), bytes);
+    check("after an edit");
+
+    const int end = text->characterCount();
+    text->setCursorPosition(end - 1);
+    QCOMPARE(text->cursorPosition(), end - 1);
+    QCOMPARE(editor.SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS), long(bytes.size() - 1));
+    text->setSelection(0, 3, 9);
+    int from = 0, to = 0;
+    text->selection(0, &from, &to);
+    QCOMPARE(std::pair(from, to), std::pair(3, 9));
+    QCOMPARE(editor.selectedText(), QStringLiteral("Привет"));
+    QCOMPARE(text->textAtOffset(5, QAccessible::LineBoundary, &from, &to), QStringLiteral("<p>Привет</p>\r\n"));
+    QCOMPARE(std::pair(from, to), std::pair(0, 15));
+    QCOMPARE(text->textAtOffset(5, QAccessible::WordBoundary, &from, &to), QStringLiteral("Привет"));
+    QCOMPARE(text->textAfterOffset(5, QAccessible::LineBoundary, &from, &to), QStringLiteral("new \U0001F600\r\n"));
 }
 
 QTEST_MAIN(TestEditorView)

@@ -12,7 +12,11 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileInfo>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QLocale>
+#include <QPushButton>
+#include <QVBoxLayout>
 
 namespace qm::documents {
 
@@ -25,6 +29,10 @@ bool DocumentTabs::openByPath(const QString &path)
     // the user declines a file with giant lines (an untouched tab holds nothing to keep).
     const QByteArray previous = e->length() > 0 ? e->documentBytes() : QByteArray();
     const bool wasModified = e->isModified();
+    // A document shown read-only (its long lines broken) takes the new text and becomes editable
+    // unless the open fails.
+    const bool wasReadOnly = e->isReadOnly();
+    e->setReadOnly(false);
     // The colouring is chosen before the text arrives: giving a lexer to an editor that already holds
     // a large text would colour all of it at once instead of what is shown.
     const QString previousScheme = m_currentType == QLatin1String(kUnknownType) ? QString() : m_currentType;
@@ -54,16 +62,17 @@ bool DocumentTabs::openByPath(const QString &path)
     auto restore = [&] {
         if (m_ctx.colours)
             e->setScheme(previousScheme, *m_ctx.colours);
-        if (!begun)
-            return; // nothing reached the editor
-        e->setDocumentBytes(previous);
-        if (wasModified) {
-            // The restored text is still unsaved work: an edit that changes nothing marks it so.
-            e->beginUndoAction();
-            e->insertAt(QStringLiteral(" "), 0, 0);
-            e->SendScintilla(QsciScintilla::SCI_DELETERANGE, 0L, 1L);
-            e->endUndoAction();
+        if (begun) { // else nothing reached the editor
+            e->setDocumentBytes(previous);
+            if (wasModified) {
+                // The restored text is still unsaved work: an edit that changes nothing marks it so.
+                e->beginUndoAction();
+                e->insertAt(QStringLiteral(" "), 0, 0);
+                e->SendScintilla(QsciScintilla::SCI_DELETERANGE, 0L, 1L);
+                e->endUndoAction();
+            }
         }
+        e->setReadOnly(wasReadOnly);
     };
     if (!r.ok()) {
         restore();
@@ -83,6 +92,16 @@ bool DocumentTabs::openByPath(const QString &path)
             return false;
         }
     }
+    showLongLineBar(e, QString());
+    if (longest.longest() > kGiantLineBytes) {
+        // The editor needs seconds to lay out such a line, at every caret move and keystroke on it:
+        // it shows the text with its long lines broken, read-only, since saving would change the file.
+        e->setDocumentBytes(breakLongLines(e->documentBytes(), kLinePieceBytes, lineBreak(r.text.format.lineEnd)));
+        e->setReadOnly(true);
+        showLongLineBar(e, prefs::formatMessage(text(txt::LongLinesBroken),
+                                                {QDir::toNativeSeparators(path), QLocale().toString(longest.longest()),
+                                                 QLocale().toString(kLinePieceBytes)}));
+    }
     const QString absolute = QFileInfo(path).absoluteFilePath();
     e->setFormat(r.text.format);
     const int index = currentIndex();
@@ -94,6 +113,41 @@ bool DocumentTabs::openByPath(const QString &path)
     recordInHistory(*m_ctx.ini, absolute);
     emit statusChanged();
     return true;
+}
+
+void DocumentTabs::showLongLineBar(ui::EditorView *editor, const QString &message)
+{
+    QWidget *page = editor->parentWidget();
+    auto *layout = page ? qobject_cast<QVBoxLayout *>(page->layout()) : nullptr;
+    if (!layout)
+        return;
+    delete page->findChild<QFrame *>(QStringLiteral("LongLineBar"), Qt::FindDirectChildrenOnly);
+    if (message.isEmpty())
+        return;
+    auto *bar = new QFrame(page);
+    bar->setObjectName(QStringLiteral("LongLineBar"));
+    bar->setFrameShape(QFrame::StyledPanel);
+    bar->setAutoFillBackground(true);
+    bar->setBackgroundRole(QPalette::ToolTipBase);
+    auto *row = new QHBoxLayout(bar);
+    auto *label = new QLabel(message, bar);
+    label->setWordWrap(true);
+    label->setForegroundRole(QPalette::ToolTipText);
+    row->addWidget(label, 1);
+    auto *edit = new QPushButton(text(txt::EditBrokenLines), bar);
+    edit->setObjectName(QStringLiteral("EditBrokenLines"));
+    row->addWidget(edit);
+    connect(edit, &QPushButton::clicked, this, [this, editor] {
+        // The text as shown becomes the document; it differs from the file, so it is unsaved work.
+        editor->setReadOnly(false);
+        editor->beginUndoAction();
+        editor->insertAt(QStringLiteral(" "), 0, 0);
+        editor->SendScintilla(QsciScintilla::SCI_DELETERANGE, 0L, 1L);
+        editor->endUndoAction();
+        showLongLineBar(editor, QString());
+        emit statusChanged();
+    });
+    layout->insertWidget(0, bar);
 }
 
 void DocumentTabs::openFiles(const QStringList &paths)

@@ -118,6 +118,9 @@ private:
     bool writeDocument(ui::EditorView *editor, const QString &path, bool keepName);
     void refreshCaption(int index);
     void report(const QString &message);
+    // The bar above an editor that says why its text is shown read-only with broken lines; an empty
+    // message takes it away.
+    void showLongLineBar(ui::EditorView *editor, const QString &message);
     QString text(int n) const;
     void applyTypeChoice(const TypeChoice &choice);
 
