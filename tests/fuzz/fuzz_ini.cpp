@@ -12,6 +12,8 @@
 using namespace qm::app;
 using qm::fuzz::shown;
 
+#include <stdexcept>
+
 namespace {
 
 bool hasLineBreak(const QString &s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
@@ -93,26 +95,32 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t *data, std::size_t size
         const QString value = QString::fromUtf8(in.until(qm::fuzz::kPieceSeparator));
         const bool plain = plainSection(section) && plainKey(key) && plainValue(value);
         plainEdits = plainEdits && plain;
-        switch (in.byte() % 4) {
-        case 0:
-        case 1:
-            edited.setValue(section, key, value);
-            if (plain)
-                FUZZ_CHECK(edited.value(section, key) == value, "a value reads back as set",
-                           shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
-            if (plain && plainEdits)
-                FUZZ_CHECK(IniDocument::fromText(edited.toText()).value(section, key) == value,
-                           "a value set reads back from the written text", shown(edited.toText()));
-            break;
-        case 2:
-            edited.replaceSection(section, {key + QLatin1Char('=') + value});
-            if (plain)
-                FUZZ_CHECK(edited.value(section, key) == value, "a replaced section holds its line",
-                           shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
-            break;
-        case 3:
-            edited.eraseSection(section);
-            break;
+        // A name the file cannot hold is refused and changes nothing.
+        const QString before = edited.toText();
+        try {
+            switch (in.byte() % 4) {
+            case 0:
+            case 1:
+                edited.setValue(section, key, value);
+                if (plain)
+                    FUZZ_CHECK(edited.value(section, key) == value, "a value reads back as set",
+                               shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
+                if (plain && plainEdits)
+                    FUZZ_CHECK(IniDocument::fromText(edited.toText()).value(section, key) == value,
+                               "a value set reads back from the written text", shown(edited.toText()));
+                break;
+            case 2:
+                edited.replaceSection(section, {{key, value}});
+                if (plain)
+                    FUZZ_CHECK(edited.value(section, key) == value, "a replaced section holds its line",
+                               shown(section) + QLatin1Char(' ') + shown(key) + QLatin1Char(' ') + shown(value));
+                break;
+            case 3:
+                edited.eraseSection(section);
+                break;
+            }
+        } catch (const std::invalid_argument &) {
+            FUZZ_CHECK(edited.toText() == before, "a refused edit changes nothing", shown(section) + QLatin1Char(' ') + shown(key));
         }
         readEverything(edited, sectionNames(edited.toText()), plainEdits);
     }
