@@ -8,6 +8,7 @@
 #include "fuzzinput.h"
 
 #include <QStringList>
+#include <algorithm>
 
 using namespace qm::app;
 using qm::fuzz::shown;
@@ -16,7 +17,8 @@ using qm::fuzz::shown;
 
 namespace {
 
-bool hasLineBreak(const QString &s) { return s.contains(QLatin1Char('\r')) || s.contains(QLatin1Char('\n')); }
+// Any character the store writes as a blank (CR, LF and the other line separators).
+bool hasLineBreak(const QString &s) { return std::any_of(s.begin(), s.end(), qm::app::ini::isLineBreak); }
 
 // Names and values that a write must give back as they were.
 bool plainSection(const QString &s)
