@@ -7,6 +7,7 @@
 #include "app/widgets/mainform.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/languagetable.h"
+#include "support/mainwindowharness.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
 #include "ui/editorview.h"
@@ -26,26 +27,16 @@
 
 using namespace qm;
 using qm::test::ModalCloser;
-using qm::test::TestFolder;
 
 namespace {
 
-struct Harness {
-    TestFolder dir;
-    app::MainIni ini{dir.folders().settingsFile()};
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    std::unique_ptr<app::MainForm> form;
-
+struct Harness : test::MainWindowHarness {
     void start()
     {
-        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
-        form->formCreate(QString());
-        form->show();
+        MainWindowHarness::start();
         QApplication::setActiveWindow(form.get());
         QVERIFY(QTest::qWaitForWindowActive(form.get()));
     }
-    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
     // Keys go where the user's keys go: to the widget that has the keyboard focus.
     static void keys(const QString &text) { QTest::keyClicks(QApplication::focusWidget(), text); }
     static void key(Qt::Key k, Qt::KeyboardModifiers m = Qt::NoModifier) { QTest::keyClick(QApplication::focusWidget(), k, m); }

@@ -9,6 +9,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "support/mainwindowharness.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
 #include "ui/editorview.h"
@@ -34,10 +35,7 @@ using qm::test::TestFolder;
 
 namespace {
 
-// A main window over its own temporary program folder, as main() builds it.
-struct Harness {
-    TestFolder dir;
-    app::MainIni ini{dir.folders().settingsFile()};
+using Harness = qm::test::MainWindowHarness;
     prefs::LanguageTable lang;
     app::TempFileList tempFiles;
     std::unique_ptr<app::MainForm> form;

@@ -9,6 +9,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/languagetable.h"
 #include "prefs/widgets/browsersettingsdialog.h"
+#include "support/mainwindowharness.h"
 #include "support/testfolder.h"
 #include "ui/editorview.h"
 
@@ -32,31 +33,14 @@
 #include <memory>
 
 using namespace qm;
-using qm::test::TestFolder;
 
 namespace {
 
-struct Harness {
-    TestFolder dir;
-    app::MainIni ini{dir.folders().settingsFile()};
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    std::unique_ptr<app::MainForm> form;
-
+struct Harness : test::MainWindowHarness {
     void start()
     {
-        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
-        form->formCreate(QString());
-        form->show();
+        MainWindowHarness::start();
         QVERIFY(QTest::qWaitForWindowExposed(form.get()));
-    }
-    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
-    QToolButton *button(const char *name) const { return form->commands().button(QString::fromLatin1(name)); }
-    QStringList shippedLines(const char *language) const
-    {
-        prefs::LanguageTable t;
-        t.load(dir.folders().languageFile(QString::fromUtf8(language)), 1251);
-        return t.lines();
     }
 
     // Opens every window the main window makes on demand, the way its commands do, and closes each
