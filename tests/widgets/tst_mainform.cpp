@@ -36,25 +36,6 @@ using qm::test::TestFolder;
 namespace {
 
 using Harness = qm::test::MainWindowHarness;
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    std::unique_ptr<app::MainForm> form;
-
-    void start(const QString &file = QString())
-    {
-        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
-        form->formCreate(file);
-        form->show();
-    }
-    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
-    QToolButton *button(const char *name) const { return form->commands().button(QString::fromLatin1(name)); }
-    QString text(const char *langName, int n) const
-    {
-        prefs::LanguageTable t;
-        t.load(dir.folders().languageFile(QString::fromUtf8(langName)), 1251);
-        return t.text(n);
-    }
-};
 
 QProcessEnvironment childEnvironment()
 {
