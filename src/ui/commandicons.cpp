@@ -29,7 +29,7 @@ const QHash<QString, QString> &drawings()
             {"ToolButton13", "copy"}, {"ToolButton14", "paste"}, {"ToolButton74", "comment"},
             {"ToolButton67", "link"}, {"ToolButton73", "colour"}, {"ToolButton19", "filetype"},
             // Left tool panel.
-            {"SpeedButton2", "wrap"}, {"SpeedButton4", "linenumbers"}, {"SpeedButton3", "specialchars"},
+            {"SpeedButton2", "wrap"}, {"SpeedButton4", "linenumbers"}, {"SpeedButton3", "whitespace"},
             {"SpeedButton5", "gutter"}, {"SpeedButton7", "smarttab"}, {"SpeedButton9", "brackets"},
             {"SpeedButton10", "autocorrect"}, {"SpeedButton6", "preview"}, {"SpeedButton8", "refresh"},
             // Tag page "forms".
