@@ -58,33 +58,38 @@ const QHash<QString, QString> &drawings()
     return map;
 }
 
-QIcon drawingIcon(const QString &file)
+// An icon with one transparent picture per size in kSizes, each painted by paint(painter, size).
+template <typename Paint>
+QIcon paintedIcon(Paint paint)
 {
-    QSvgRenderer renderer(file);
-    if (!renderer.isValid())
-        return {};
     QIcon icon;
     for (int size : kSizes) {
         QPixmap pm(size, size);
         pm.fill(Qt::transparent);
         QPainter p(&pm);
-        p.setRenderHint(QPainter::Antialiasing);
-        renderer.render(&p);
+        paint(p, size);
         p.end();
         icon.addPixmap(pm);
     }
     return icon;
 }
 
+QIcon drawingIcon(const QString &file)
+{
+    QSvgRenderer renderer(file);
+    if (!renderer.isValid())
+        return {};
+    return paintedIcon([&renderer](QPainter &p, int) {
+        p.setRenderHint(QPainter::Antialiasing);
+        renderer.render(&p);
+    });
+}
+
 // The letters of a tag as a picture, as large as the square allows; "b", "i" and "u" show the look
 // they give.
 QIcon letterIcon(const QString &label)
 {
-    QIcon icon;
-    for (int size : kSizes) {
-        QPixmap pm(size, size);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
+    return paintedIcon([&label](QPainter &p, int size) {
         p.setRenderHint(QPainter::TextAntialiasing);
         QFont f;
         f.setBold(label != QLatin1String("i"));
@@ -100,10 +105,7 @@ QIcon letterIcon(const QString &label)
         p.setFont(f);
         p.setPen(QColor(0x3c, 0x46, 0x50));
         p.drawText(QRect(0, 0, size, size), Qt::AlignCenter, label);
-        p.end();
-        icon.addPixmap(pm);
-    }
-    return icon;
+    });
 }
 
 } // namespace

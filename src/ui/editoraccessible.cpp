@@ -179,13 +179,24 @@ bool EditorAccessible::unitAt(long position, QAccessible::TextBoundaryType type,
     }
 }
 
+namespace {
+
+// Sentences, paragraphs and the whole text are rare requests: Qt's default answers them (it reads
+// the whole text, but only when an assistive tool asks).
+bool leftToQt(QAccessible::TextBoundaryType boundaryType)
+{
+    return boundaryType == QAccessible::SentenceBoundary || boundaryType == QAccessible::ParagraphBoundary
+           || boundaryType == QAccessible::NoBoundary;
+}
+
+} // namespace
+
 QString EditorAccessible::textAtOffset(int offset, QAccessible::TextBoundaryType boundaryType, int *startOffset,
                                        int *endOffset) const
 {
     *startOffset = *endOffset = -1;
     long from = 0, to = 0;
-    if (boundaryType == QAccessible::SentenceBoundary || boundaryType == QAccessible::ParagraphBoundary ||
-        boundaryType == QAccessible::NoBoundary)
+    if (leftToQt(boundaryType))
         return QAccessibleTextInterface::textAtOffset(offset, boundaryType, startOffset, endOffset);
     if (!unitAt(positionOf(offset), boundaryType, &from, &to))
         return QString();
@@ -199,8 +210,7 @@ QString EditorAccessible::textBeforeOffset(int offset, QAccessible::TextBoundary
 {
     *startOffset = *endOffset = -1;
     long from = 0, to = 0;
-    if (boundaryType == QAccessible::SentenceBoundary || boundaryType == QAccessible::ParagraphBoundary ||
-        boundaryType == QAccessible::NoBoundary)
+    if (leftToQt(boundaryType))
         return QAccessibleTextInterface::textBeforeOffset(offset, boundaryType, startOffset, endOffset);
     const long at = positionOf(offset);
     long start = at;
@@ -220,8 +230,7 @@ QString EditorAccessible::textAfterOffset(int offset, QAccessible::TextBoundaryT
 {
     *startOffset = *endOffset = -1;
     long from = 0, to = 0;
-    if (boundaryType == QAccessible::SentenceBoundary || boundaryType == QAccessible::ParagraphBoundary ||
-        boundaryType == QAccessible::NoBoundary)
+    if (leftToQt(boundaryType))
         return QAccessibleTextInterface::textAfterOffset(offset, boundaryType, startOffset, endOffset);
     const long at = positionOf(offset);
     long end = send(QsciScintillaBase::SCI_POSITIONAFTER, static_cast<unsigned long>(at));
