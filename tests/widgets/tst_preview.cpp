@@ -11,6 +11,7 @@
 #include "prefs/languagetable.h"
 #include "prefs/widgets/browsersettingsdialog.h"
 #include "preview/widgets/previewcontroller.h"
+#include "support/mainwindowharness.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
 #include "ui/browserview.h"
@@ -43,19 +44,12 @@ namespace {
 
 constexpr int kLoadTimeout = 30000;
 
-struct Harness {
-    TestFolder dir;
-    app::MainIni ini{dir.folders().settingsFile()};
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    std::unique_ptr<app::MainForm> form;
+struct Harness : test::MainWindowHarness {
     QList<QUrl> opened; // what the desktop's default handler was asked to open
 
     explicit Harness(const QString &file = QString())
     {
-        form = std::make_unique<app::MainForm>(app::AppContext{dir.folders(), &ini, &lang, &tempFiles});
-        form->formCreate(file);
-        form->show();
+        start(file);
         preview().setUrlOpener([this](const QUrl &url) {
             opened << url;
             return true;
@@ -63,8 +57,6 @@ struct Harness {
     }
     preview::PreviewController &preview() const { return form->preview(); }
     documents::DocumentTabs &docs() const { return form->documents(); }
-    QAction *action(const char *name) const { return form->commands().action(QString::fromLatin1(name)); }
-    QToolButton *button(const char *name) const { return form->commands().button(QString::fromLatin1(name)); }
     QTabWidget *inner() const { return docs().innerPages(docs().currentIndex()); }
     QString text(int n) const { return lang.text(n); }
 
