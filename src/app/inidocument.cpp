@@ -219,6 +219,17 @@ QStringList IniDocument::keys(const QString &section) const
     return out;
 }
 
+QStringList IniDocument::sections() const
+{
+    QStringList out;
+    for (const QString &line : m_lines) {
+        const auto name = ini::sectionName(line);
+        if (name && !out.contains(*name, Qt::CaseInsensitive))
+            out.append(*name);
+    }
+    return out;
+}
+
 bool IniDocument::hasSection(const QString &section) const
 {
     return findSection(section).header >= 0;

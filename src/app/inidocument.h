@@ -20,6 +20,8 @@ public:
     // name=value pairs of a section in file order (values as read, raw names as written).
     QList<QPair<QString, QString>> entries(const QString &section) const;
     bool hasSection(const QString &section) const;
+    // Section names in file order; a name that appears again (in any letter case) is listed once.
+    QStringList sections() const;
 
     // Writes key=value in the section (created at the end when absent). The value is written as
     // ini::storedValue makes it, the key as ini::storedKey; the names are checked as ini::checkSection

@@ -141,6 +141,11 @@ FontDef MainIni::ReadFont(const QString &section) const
     return f;
 }
 
+IniDocument MainIni::readDocument() const
+{
+    return load(m_path, m_fallbackCodePage);
+}
+
 QStringList MainIni::ReadSection(const QString &section) const
 {
     return load(m_path, m_fallbackCodePage).keys(section);

@@ -91,8 +91,13 @@ public:
     void write(const SwitchKey &k, bool v) { WriteBool(k.section, k.key, v); }
     void write(const ColorKey &k, Color v) { WriteColor(k.section, k.key, v); }
 
-private:
+    // The whole file as it is now, for reading several keys from one state of it (a missing or
+    // unreadable file reads as empty).
+    IniDocument readDocument() const;
+    // Applies several changes as one write, with the rules of the single writes above.
     void update(const std::function<void(IniDocument &)> &edit);
+
+private:
 
     QString m_path;
     int m_fallbackCodePage;

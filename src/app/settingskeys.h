@@ -47,6 +47,8 @@ inline constexpr SwitchKey LogPanel{"editor", "log", false};
 inline constexpr SwitchKey TagPages{"editor", "tags", true};
 inline constexpr SwitchKey ToolPanel{"editor", "panel", true};
 inline constexpr SwitchKey ProjectInspector{"inspector", "1", false};
+// Opacity of the site manager window, 30 (nearly clear) to 255 (opaque).
+inline constexpr IntKey InspectorOpacity{"inspector", "trans", 255, 30, 255};
 
 // Editor appearance.
 inline constexpr ColorKey GutterColor{"editor", "gcolor", 0x8000000F};   // clBtnFace
@@ -77,6 +79,11 @@ inline constexpr StringKey Browsers[5] = {{"run", "1", ""}, {"run", "2", ""}, {"
                                           {"run", "4", ""}, {"run", "5", ""}};
 inline constexpr StringKey ServerRoot{"run", "6", ""};
 inline constexpr StringKey ServerAddress{"run", "7", ""};
+
+// The key (64 hexadecimal digits) under which the account registry enciphers passwords. Passwords
+// stored under one key cannot be read under another.
+inline constexpr StringKey FtpPasswordKey{"ftp", "key",
+                                          "27b77a0ef67fce7752432d7198840836208afdd66eb782de9f908479629aee57"};
 
 inline constexpr const char *History = "History";
 inline constexpr IntKey HistoryCount{"histcount", "count", 0, 0, 100};
