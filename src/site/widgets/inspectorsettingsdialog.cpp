@@ -28,6 +28,8 @@ InspectorSettingsDialog::InspectorSettingsDialog(app::MainIni *ini, const prefs:
     m_bar->setRange(app::keys::InspectorOpacity.min, app::keys::InspectorOpacity.max);
     m_bar->setMinimumWidth(260);
     m_bar->setFocusPolicy(Qt::StrongFocus);
+    // A scroll bar's keys scroll content by default (Right lowers the value); here Right means more.
+    m_bar->setInvertedControls(false);
     label->setBuddy(m_bar);
     m_value = new QLabel;
     m_value->setObjectName(QStringLiteral("Label2"));
