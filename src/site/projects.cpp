@@ -103,6 +103,24 @@ QString ProjectRegistry::addOpened(const QString &projectFile)
     return name;
 }
 
+void ProjectRegistry::remove(int index)
+{
+    QList<ProjectEntry> entries = list(1);
+    if (index < 0 || index >= entries.size())
+        return;
+    const int oldCount = int(entries.size());
+    entries.removeAt(index);
+    app::MainIni(m_path).update([&](app::IniDocument &doc) {
+        for (int i = 0; i < oldCount; ++i) {
+            const QString n = QString::number(i + 1);
+            const ProjectEntry e = i < entries.size() ? entries[i] : ProjectEntry{};
+            doc.setValue(kFilesSection, QStringLiteral("name") + n, e.name);
+            doc.setValue(kFilesSection, QStringLiteral("path") + n, e.path);
+        }
+        doc.setValue(kListSection, kCountKey, QString::number(entries.size()));
+    });
+}
+
 QStringList readProjectFile(const QString &path)
 {
     return app::MainIni(path).readDocument().keys(kFilesSection);
@@ -133,6 +151,28 @@ QStringList addToProjectFile(const QString &projectFile, const QStringList &file
         doc.replaceSection(kFilesSection, entries);
     });
     return leftOut;
+}
+
+void removeFromProjectFile(const QString &projectFile, const QStringList &keys)
+{
+    const QSet<QString> gone(keys.begin(), keys.end());
+    app::MainIni(projectFile).update([&](app::IniDocument &doc) {
+        QList<QPair<QString, QString>> entries = doc.entries(kFilesSection);
+        entries.erase(std::remove_if(entries.begin(), entries.end(), [&](const auto &e) { return gone.contains(e.first); }),
+                      entries.end());
+        doc.replaceSection(kFilesSection, entries);
+    });
+}
+
+void renameInProjectFile(const QString &projectFile, const QString &oldPath, const QString &newPath)
+{
+    app::MainIni(projectFile).update([&](app::IniDocument &doc) {
+        QList<QPair<QString, QString>> entries = doc.entries(kFilesSection);
+        for (auto &e : entries)
+            if (e.first == oldPath)
+                e.first = newPath;
+        doc.replaceSection(kFilesSection, entries);
+    });
 }
 
 QStringList scanFolder(const QString &folder, bool withSubfolders)

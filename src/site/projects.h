@@ -39,6 +39,9 @@ public:
     // Registers a project file the user opened, named after its file name without the extension,
     // unless exactly that path is registered already. Returns the name under which it is listed.
     QString addOpened(const QString &projectFile);
+    // Drops entry index (0-based, as list() gives them): the later entries move up, the last pair
+    // is emptied, and the count falls by one.
+    void remove(int index);
 
 private:
     QString m_path;
@@ -53,6 +56,11 @@ bool isListablePath(const QString &path);
 // be keys. A failed write throws app::IniWriteError and leaves the file as it was. Creates the
 // file's folder when it is missing.
 QStringList addToProjectFile(const QString &projectFile, const QStringList &files);
+
+// Deletes these keys (exact paths) from section "files". Throws app::IniWriteError.
+void removeFromProjectFile(const QString &projectFile, const QStringList &keys);
+// Replaces the key oldPath by newPath, keeping its place. Throws app::IniWriteError.
+void renameInProjectFile(const QString &projectFile, const QString &oldPath, const QString &newPath);
 
 // The files of a folder for a project: regular files only, hidden ones and special files (devices,
 // pipes, sockets, broken links) left out, in name order; with subfolders, each folder that is not

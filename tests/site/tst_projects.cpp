@@ -198,3 +198,29 @@ TEST(ProjectImport, WrongOrDamagedFilesRegisterNothing)
     EXPECT_EQ(QString::fromUtf8(f.folder.read(QStringLiteral("bin/projects/main.ini"))), registryBefore);
     EXPECT_FALSE(QFile::exists(f.folders.data() + QStringLiteral("projects/shape.qmp")));
 }
+
+TEST(ProjectRegistry, RemovingAProjectMovesTheLaterOnesUp)
+{
+    ProjectsFixture f;
+    for (const char *n : {"a", "b", "c"})
+        f.registry.add(QString::fromLatin1(n), QStringLiteral("/p/%1.qmp").arg(QLatin1String(n)), 0);
+    f.registry.remove(0);
+    const auto list = f.registry.list(1);
+    ASSERT_EQ(list.size(), 2);
+    EXPECT_EQ(list[0].name, QStringLiteral("b"));
+    EXPECT_EQ(list[1].path, QStringLiteral("/p/c.qmp"));
+    EXPECT_EQ(f.registryValue(QStringLiteral("files"), QStringLiteral("name3")), QString());
+    EXPECT_EQ(f.registryValue(QStringLiteral("list"), QStringLiteral("count")), QStringLiteral("2"));
+    f.registry.remove(5); // out of range: nothing
+    EXPECT_EQ(f.registry.list(1).size(), 2);
+}
+
+TEST(ProjectFiles, RemoveAndRenameKeysInPlace)
+{
+    ProjectsFixture f;
+    const QString project = f.folder.write(QStringLiteral("bin/projects/p.qmp"), "[files]\n/s/a.htm=\n/s/b.htm=\n/s/img/c.png=\n");
+    renameInProjectFile(project, QStringLiteral("/s/b.htm"), QStringLiteral("/s/bb.htm"));
+    EXPECT_EQ(readProjectFile(project), (QStringList{QStringLiteral("/s/a.htm"), QStringLiteral("/s/bb.htm"), QStringLiteral("/s/img/c.png")}));
+    removeFromProjectFile(project, {QStringLiteral("/s/a.htm"), QStringLiteral("/s/img/c.png"), QStringLiteral("/s/none")});
+    EXPECT_EQ(readProjectFile(project), QStringList{QStringLiteral("/s/bb.htm")});
+}
