@@ -4,7 +4,7 @@
 
 namespace qm::site {
 
-void ProjectTree::setEntries(const QStringList &keys)
+void ProjectTree::setEntries(const QStringList &keys, const QStringList &unsortedTail)
 {
     m_entries.clear();
     for (const QString &k : keys)
@@ -12,6 +12,9 @@ void ProjectTree::setEntries(const QStringList &keys)
             m_entries.append(k);
     std::stable_sort(m_entries.begin(), m_entries.end(),
                      [](const QString &a, const QString &b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+    for (const QString &k : unsortedTail)
+        if (!k.isEmpty())
+            m_entries.append(k);
     m_root.clear();
     m_current.clear();
     // Move the leading folder every entry shares into the root, one level at a time.

@@ -22,8 +22,9 @@ public:
     static constexpr QChar kSeparator = QLatin1Char('/');
 
     // Takes the project file's keys: empty ones are dropped, the rest sorted without regard to letter
-    // case and reduced by the common root. The current folder goes back to the top.
-    void setEntries(const QStringList &keys);
+    // case, followed by unsortedTail as it is (files the user kept although they are missing), and
+    // all reduced by the common root. The current folder goes back to the top.
+    void setEntries(const QStringList &keys, const QStringList &unsortedTail = {});
 
     QString root() const { return m_root; }                   // ends with "/" unless empty
     QString currentFolder() const { return m_current; }       // relative to the root, no "/" at the end

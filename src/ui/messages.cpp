@@ -3,9 +3,10 @@
 namespace qm::ui {
 
 static QMessageBox::StandardButton show(QWidget *parent, QMessageBox::Icon icon, const QString &text,
-                                        QMessageBox::StandardButtons buttons)
+                                        QMessageBox::StandardButtons buttons,
+                                        const QString &title = QString::fromLatin1(kProductName))
 {
-    QMessageBox box(icon, QString::fromLatin1(kProductName), text, buttons, parent);
+    QMessageBox box(icon, title, text, buttons, parent);
     return QMessageBox::StandardButton(box.exec());
 }
 
@@ -30,6 +31,11 @@ QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &text, bo
     if (withCancel)
         b |= QMessageBox::Cancel;
     return show(parent, QMessageBox::Question, text, b);
+}
+
+QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &text, const QString &title)
+{
+    return show(parent, QMessageBox::Question, text, QMessageBox::Yes | QMessageBox::No, title);
 }
 
 } // namespace qm::ui

@@ -16,5 +16,7 @@ void showWarning(QWidget *parent, const QString &text);
 void showError(QWidget *parent, const QString &text);
 // Yes/No (and Cancel when withCancel) question; returns the button pressed.
 QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &text, bool withCancel = false);
+// Yes/No question under its own title.
+QMessageBox::StandardButton askQuestion(QWidget *parent, const QString &text, const QString &title);
 
 } // namespace qm::ui

@@ -11,6 +11,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "site/widgets/sitemanager.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -118,6 +119,10 @@ void MainForm::buildWidgets()
     m_check->attachSplitter(split);
     row->addWidget(split, 1);
     setCentralWidget(central);
+
+    // The site manager lives as long as the main window and is only shown and hidden.
+    m_siteManager = new site::SiteManager(m_ctx.folders, m_ctx.ini, *m_ctx.lang, this);
+    m_siteManager->setOpenFiles([this](const QStringList &paths) { m_docs->openFiles(paths); });
 
     // Status bar panels 1-6; panel 1 carries the hints of the control under the mouse.
     statusBar()->setObjectName(QStringLiteral("StatusBar1"));
@@ -240,6 +245,7 @@ void MainForm::loadLanguage()
     }
     m_check->applyLanguage();
     m_preview->applyLanguage();
+    m_siteManager->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

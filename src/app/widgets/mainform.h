@@ -39,6 +39,9 @@ class CheckController;
 namespace qm::preview {
 class PreviewController;
 }
+namespace qm::site {
+class SiteManager;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -110,6 +113,7 @@ private:
     void loadToolkitTexts(const QString &languageFolder);
     void buildLanguageMenu();
     void applyViewSwitches();
+    void showSiteManager(bool on);
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
     void applyShortcuts();
     void updateStatus();
@@ -137,6 +141,7 @@ private:
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
+    site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

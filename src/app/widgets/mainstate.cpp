@@ -3,6 +3,7 @@
 #include "app/commandtable.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "site/widgets/sitemanager.h"
 #include "app/widgets/mainform.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/fileproperties.h"
@@ -79,8 +80,8 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
              f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setVisible(!on);
          }},
         {"N40", nullptr, keys::LogPanel, keys::LogPanel, [](MainForm &f, bool on) { f.m_check->setLogVisible(on); }},
-        // The project inspector arrives with the site manager; the switch records the choice.
-        {"N15", nullptr, keys::ProjectInspector, keys::ProjectInspector, [](MainForm &, bool) {}},
+        {"N15", nullptr, keys::ProjectInspector, keys::ProjectInspector,
+         [](MainForm &f, bool on) { f.showSiteManager(on); }},
     };
     return table;
 }
@@ -100,6 +101,20 @@ void MainForm::registerViewSwitchHandlers()
             a->setChecked(true);
         }
     });
+    // Closing the site manager takes off its check mark and stores that, with its opacity.
+    for (const ViewSwitch &v : viewSwitches()) {
+        if (v.menu && QLatin1String(v.menu) == QLatin1String("N15")) {
+            const ViewSwitch *inspector = &v;
+            connect(m_siteManager, &site::SiteManager::closedByUser, this, [this, inspector] {
+                try {
+                    setViewSwitch(*inspector, false, true);
+                    m_ctx.ini->write(keys::InspectorOpacity, qRound(m_siteManager->windowOpacity() * 255));
+                } catch (const std::exception &e) {
+                    reportError(QString::fromUtf8(e.what()));
+                }
+            });
+        }
+    }
     for (const ViewSwitch &v : viewSwitches()) {
         const ViewSwitch *vs = &v;
         auto handler = [this, vs] {
@@ -118,6 +133,21 @@ void MainForm::registerViewSwitchHandlers()
         if (vs->button && !c.hasHandler(QString::fromLatin1(vs->button)))
             c.setHandler(QString::fromLatin1(vs->button), handler);
     }
+}
+
+void MainForm::showSiteManager(bool on)
+{
+    if (!on) {
+        m_siteManager->hide();
+        return;
+    }
+    if (!m_siteManager->isVisible()) {
+        // 20 pixels inside the main window's bottom-right corner.
+        const QRect frame = frameGeometry();
+        m_siteManager->move(frame.right() - 20 - m_siteManager->width(), frame.bottom() - 20 - m_siteManager->height());
+    }
+    m_siteManager->show();
+    m_siteManager->raise();
 }
 
 void MainForm::setViewSwitch(const ViewSwitch &vs, bool on, bool store)

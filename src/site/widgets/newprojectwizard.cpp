@@ -191,7 +191,8 @@ void NewProjectWizard::addFolder()
     const QString folder = m_chooseFolder(this);
     if (folder.isEmpty())
         return;
-    const bool withSubfolders = ui::askQuestion(this, m_lang.text(txt::IncludeSubfoldersPrompt)) == QMessageBox::Yes;
+    const bool withSubfolders = ui::askQuestion(this, m_lang.text(txt::IncludeSubfoldersPrompt),
+                                                  m_lang.textWithoutAccel(txt::IncludeSubfoldersTitle)) == QMessageBox::Yes;
     m_list->addItems(scanFolder(folder, withSubfolders));
 }
 

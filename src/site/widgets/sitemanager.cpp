@@ -1,0 +1,780 @@
+#include "site/widgets/sitemanager.h"
+
+#include "app/mainini.h"
+#include "app/settingskeys.h"
+#include "documents/filetypes.h"
+#include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
+#include "site/widgets/inspectorsettingsdialog.h"
+#include "site/widgets/newprojectwizard.h"
+#include "ui/messages.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QHBoxLayout>
+#include <QInputDialog>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QScrollBar>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QStyle>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+
+namespace qm::site {
+
+namespace {
+constexpr int kKindRole = Qt::UserRole + 1;
+constexpr int kNameRole = Qt::UserRole + 2;
+constexpr int kPathRole = Qt::UserRole + 3;
+
+// The file list: rows drag out as file addresses, which the editor opens when they are dropped on it.
+class ProjectFileList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+
+protected:
+    QStringList mimeTypes() const override { return {QStringLiteral("text/uri-list")}; }
+    QMimeData *mimeData(const QList<QListWidgetItem *> &items) const override
+    {
+        QList<QUrl> urls;
+        for (const QListWidgetItem *item : items)
+            if (ProjectRow::Kind(item->data(kKindRole).toInt()) == ProjectRow::Kind::File)
+                urls.append(QUrl::fromLocalFile(item->data(kPathRole).toString()));
+        if (urls.isEmpty())
+            return nullptr;
+        auto *data = new QMimeData;
+        data->setUrls(urls);
+        return data;
+    }
+};
+
+// Deleting from disk moves to the desktop's trash, so a mistaken delete can be undone; where there is
+// no trash the item is deleted.
+void deleteFromDiskPath(const QString &path, bool folder)
+{
+    // The toolkit puts the trash's folders into the working folder when the user's data folder does
+    // not exist yet, so it is made first.
+    QDir().mkpath(QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation) + QStringLiteral("/Trash"));
+    if (QFile::moveToTrash(path))
+        return;
+    if (folder)
+        QDir(path).removeRecursively();
+    else
+        QFile::remove(path);
+}
+} // namespace
+
+SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs::LanguageTable &lang, QWidget *parent)
+    : QMainWindow(parent, Qt::Tool | Qt::WindowStaysOnTopHint)
+    , m_folders(std::move(folders))
+    , m_ini(ini)
+    , m_lang(lang)
+    , m_chooseFiles(ui::chooseWithDialog)
+    , m_chooseFolder([this](QWidget *parent) {
+        return QFileDialog::getExistingDirectory(parent, text(txt::ChooseFolderTitle));
+    })
+    , m_askName([](QWidget *parent, const QString &title, const QString &prompt, const QString &initial) {
+        bool ok = false;
+        const QString name = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, initial, &ok);
+        return ok ? std::optional<QString>(name) : std::nullopt;
+    })
+    , m_runWizard([this](QWidget *parent) {
+        NewProjectWizard wizard(m_folders, m_lang, parent);
+        return wizard.exec() == QDialog::Accepted ? wizard.createdFile() : QString();
+    })
+{
+    setObjectName(QStringLiteral("TSiteManager"));
+    setAttribute(Qt::WA_DeleteOnClose, false);
+
+    auto makeAction = [this](const char *name, int caption, std::function<void()> work) {
+        auto *a = new QAction(this);
+        a->setObjectName(QString::fromLatin1(name));
+        m_captions.append({a, caption});
+        connect(a, &QAction::triggered, this, [this, work = std::move(work)] { guarded(work); });
+        return a;
+    };
+    auto run = [this](void (SiteManager::*work)()) { return [this, work] { (this->*work)(); }; };
+    QAction *openProjectFile = makeAction("OpenProjectFile", 599, run(&SiteManager::openProjectFile));
+    QAction *newProject = makeAction("NewProject", 600, run(&SiteManager::newProject));
+    QAction *deleteProject = makeAction("DeleteProject", txt::DeleteProjectCommand, run(&SiteManager::deleteProject));
+    QAction *importProject = makeAction("ImportProject", 601, run(&SiteManager::importProject));
+    QAction *openChecked = makeAction("OpenChecked", 603, run(&SiteManager::openChecked));
+    QAction *openFile = makeAction("OpenFile", 604, run(&SiteManager::openSelected));
+    QAction *newFile = makeAction("NewFile", 605, run(&SiteManager::newFile));
+    QAction *newFolder = makeAction("NewFolder", 606, run(&SiteManager::newFolder));
+    QAction *removeChecked = makeAction("RemoveChecked", 607, run(&SiteManager::removeChecked));
+    QAction *removeRow = makeAction("RemoveFromProject", 608, [this] {
+        if (const auto row = selectedRow())
+            removeFromProject(*row, true);
+    });
+    QAction *deleteChecked = makeAction("DeleteChecked", 609, run(&SiteManager::deleteChecked));
+    QAction *deleteRow = makeAction("DeleteFromDisk", 610, [this] {
+        if (const auto row = selectedRow())
+            deleteFromDisk(*row);
+    });
+    QAction *renameRow = makeAction("Rename", 611, run(&SiteManager::renameSelected));
+    QAction *uncheckAll = makeAction("UncheckAll", 612, [this] { setChecks(0); });
+    QAction *checkAll = makeAction("CheckAll", 613, [this] { setChecks(1); });
+    QAction *invert = makeAction("InvertChecks", 614, [this] { setChecks(2); });
+    QAction *settings = makeAction("Settings", txt::SettingsCaption, run(&SiteManager::settings));
+
+    // The menus.
+    QMenu *projectMenu = menuBar()->addMenu(QString());
+    m_captions.append({projectMenu->menuAction(), txt::ProjectMenu});
+    projectMenu->setObjectName(QStringLiteral("ProjectMenu"));
+    projectMenu->addActions({openProjectFile, newProject, deleteProject, importProject});
+    m_filesMenu = menuBar()->addMenu(QString());
+    m_captions.append({m_filesMenu->menuAction(), txt::FilesMenu});
+    m_filesMenu->setObjectName(QStringLiteral("FilesMenu"));
+    m_filesMenu->addActions({openChecked, openFile, newFile, newFolder, removeChecked, removeRow, deleteChecked,
+                             deleteRow, renameRow});
+    QMenu *checks = m_filesMenu->addMenu(QString());
+    m_captions.append({checks->menuAction(), txt::CheckMarksMenu});
+    checks->setObjectName(QStringLiteral("CheckMarks"));
+    checks->addActions({uncheckAll, checkAll, invert});
+    connect(m_filesMenu, &QMenu::aboutToShow, this, &SiteManager::updateFilesMenu);
+    QMenu *functions = menuBar()->addMenu(QString());
+    m_captions.append({functions->menuAction(), txt::FunctionsMenu});
+    functions->setObjectName(QStringLiteral("FunctionsMenu"));
+    functions->addAction(settings);
+
+    // The top tool bar: the project commands; the left one: the file-list commands.
+    QStyle *st = style();
+    auto *top = addToolBar(QStringLiteral("Projects"));
+    top->setObjectName(QStringLiteral("TopTools"));
+    top->setMovable(false);
+    openProjectFile->setIcon(st->standardIcon(QStyle::SP_DialogOpenButton));
+    newProject->setIcon(st->standardIcon(QStyle::SP_FileDialogNewFolder));
+    deleteProject->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
+    settings->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
+    top->addActions({openProjectFile, newProject, deleteProject, settings});
+
+    auto *left = new QToolBar(QStringLiteral("Files"));
+    left->setObjectName(QStringLiteral("LeftTools"));
+    left->setMovable(false);
+    left->setOrientation(Qt::Vertical);
+    addToolBar(Qt::LeftToolBarArea, left);
+    auto *removeTool = makeAction("RemoveButton", txt::DeleteHint, run(&SiteManager::removeButton));
+    auto *addFilesTool = makeAction("AddFilesButton", txt::AddFilesHint, run(&SiteManager::addFiles));
+    auto *addFolderTool = makeAction("AddFolderButton", txt::AddFolderHint, run(&SiteManager::addFolder));
+    removeTool->setIcon(st->standardIcon(QStyle::SP_DialogDiscardButton));
+    addFilesTool->setIcon(st->standardIcon(QStyle::SP_FileIcon));
+    addFolderTool->setIcon(st->standardIcon(QStyle::SP_DirIcon));
+    m_leftTools = {removeTool, addFilesTool, addFolderTool};
+    left->addActions(m_leftTools);
+
+    // The project list over the file list.
+    auto *centre = new QWidget;
+    auto *layout = new QVBoxLayout(centre);
+    layout->setContentsMargins(2, 2, 2, 2);
+    auto *projectRow = new QHBoxLayout;
+    m_projectsLabel = new QLabel;
+    auto *projectsLabel = m_projectsLabel;
+    m_projectList = new QComboBox;
+    m_projectList->setObjectName(QStringLiteral("ProjectList"));
+    projectsLabel->setBuddy(m_projectList);
+    projectRow->addWidget(projectsLabel);
+    projectRow->addWidget(m_projectList, 1);
+    layout->addLayout(projectRow);
+    m_files = new ProjectFileList;
+    m_files->setObjectName(QStringLiteral("FileList"));
+    m_files->setSelectionMode(QAbstractItemView::SingleSelection);
+    m_files->setDragEnabled(true);
+    m_files->setDragDropMode(QAbstractItemView::DragOnly);
+    m_files->setEditTriggers(QAbstractItemView::EditKeyPressed | QAbstractItemView::SelectedClicked);
+    m_files->setContextMenuPolicy(Qt::CustomContextMenu);
+    layout->addWidget(m_files, 1);
+    setCentralWidget(centre);
+    statusBar()->setObjectName(QStringLiteral("StatusBar"));
+
+    connect(m_projectList, qOverload<int>(&QComboBox::activated), this,
+            [this](int index) { guarded([&] { chooseProject(index); }); });
+    // A double click or Enter on a row.
+    connect(m_files, &QListWidget::itemActivated, this,
+            [this](QListWidgetItem *item) { guarded([&] { rowActivated(item); }); });
+    connect(m_files, &QListWidget::currentItemChanged, this, [this](QListWidgetItem *item) { rowClicked(item); });
+    connect(m_files, &QListWidget::itemClicked, this, &SiteManager::rowClicked);
+    connect(m_files, &QListWidget::itemChanged, this, [this](QListWidgetItem *item) { guarded([&] { rowEdited(item); }); });
+    connect(m_files, &QListWidget::customContextMenuRequested, this, &SiteManager::showContextMenu);
+
+    resize(300, 420);
+    setProjectOpen(false);
+    applyLanguage();
+}
+
+void SiteManager::applyLanguage()
+{
+    setWindowTitle(text(txt::ProjectInspectorCaption));
+    m_projectsLabel->setText(text(txt::ProjectsLabel));
+    for (const auto &[a, caption] : m_captions) {
+        a->setText(text(caption));
+        // The tool bars show pictures; their captions are the hints.
+        a->setToolTip(text(caption));
+    }
+}
+
+void SiteManager::guarded(const std::function<void()> &work)
+{
+    // A command that fails (a refused write of a project or registry file) stops there and says why.
+    try {
+        work();
+    } catch (const std::exception &e) {
+        ui::showError(this, QString::fromUtf8(e.what()));
+    }
+}
+
+QString SiteManager::text(int n) const
+{
+    return m_lang.textWithoutAccel(n);
+}
+
+QAction *SiteManager::action(const QString &name) const
+{
+    return findChild<QAction *>(name);
+}
+
+void SiteManager::showEvent(QShowEvent *event)
+{
+    QMainWindow::showEvent(event);
+    InspectorSettingsDialog::applyOpacity(this, m_ini->read(app::keys::InspectorOpacity));
+    if (!event->spontaneous())
+        reloadProjects();
+}
+
+void SiteManager::closeEvent(QCloseEvent *event)
+{
+    QMainWindow::closeEvent(event);
+    // Closing along with the program is not the user's choice to close it.
+    if (event->isAccepted() && (!parentWidget() || parentWidget()->isVisible()))
+        emit closedByUser();
+}
+
+void SiteManager::setProjectOpen(bool open)
+{
+    for (QAction *a : m_leftTools)
+        a->setEnabled(open);
+}
+
+void SiteManager::reloadProjects()
+{
+    m_projects = ProjectRegistry(ProjectRegistry::defaultPath(m_folders)).list(1);
+    {
+        const QSignalBlocker quiet(m_projectList);
+        m_projectList->clear();
+        for (const ProjectEntry &e : m_projects)
+            m_projectList->addItem(e.name);
+        m_projectList->setCurrentIndex(-1);
+    }
+    m_projectFile.clear();
+    m_tree.setEntries({});
+    display();
+    statusBar()->clearMessage();
+    setProjectOpen(false);
+}
+
+void SiteManager::chooseProject(int index)
+{
+    if (index < 0 || index >= m_projects.size())
+        return;
+    if (m_projectList->currentIndex() != index) {
+        const QSignalBlocker quiet(m_projectList);
+        m_projectList->setCurrentIndex(index);
+    }
+    openProject(m_projects[index].path);
+}
+
+void SiteManager::openProject(const QString &path)
+{
+    m_projectFile = path;
+    m_tree.setEntries({});
+    display();
+    setProjectOpen(false);
+    if (path.isEmpty() || !QFileInfo(path).isFile()) {
+        ui::showWarning(this, m_lang.text(txt::ProjectFileMissing));
+        m_projectFile.clear();
+        return;
+    }
+    QStringList present;
+    QStringList missing;
+    for (const QString &key : readProjectFile(path)) {
+        if (key.isEmpty())
+            continue;
+        (QFileInfo::exists(key) ? present : missing).append(key);
+    }
+    if (!missing.isEmpty()) {
+        if (ui::askQuestion(this, m_lang.text(txt::MissingProjectFilesPrompt), text(txt::MissingFilesTitle))
+            == QMessageBox::Yes) {
+            removeFromProjectFile(path, missing);
+            missing.clear();
+        }
+    }
+    m_tree.setEntries(present, missing);
+    display();
+    // An empty project is open too: its files are added with the left tool bar.
+    setProjectOpen(true);
+}
+
+void SiteManager::display()
+{
+    const int scroll = m_files->verticalScrollBar() ? m_files->verticalScrollBar()->value() : 0;
+    m_filling = true;
+    m_files->clear();
+    QStyle *st = style();
+    for (const ProjectRow &row : m_tree.rows()) {
+        auto *item = new QListWidgetItem(row.name);
+        QStyle::StandardPixmap icon = QStyle::SP_FileIcon;
+        switch (row.kind) {
+        case ProjectRow::Kind::Folder:
+            icon = QStyle::SP_DirIcon;
+            break;
+        case ProjectRow::Kind::Parent:
+            icon = QStyle::SP_FileDialogToParent;
+            break;
+        case ProjectRow::Kind::Drive:
+            icon = QStyle::SP_DriveHDIcon;
+            break;
+        case ProjectRow::Kind::File:
+            break;
+        }
+        item->setIcon(st->standardIcon(icon));
+        item->setData(kKindRole, int(row.kind));
+        item->setData(kNameRole, row.name);
+        item->setData(kPathRole, m_tree.fullName(row.name));
+        if (row.kind == ProjectRow::Kind::Parent) {
+            // ".." can be neither checked nor renamed.
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable);
+        } else {
+            item->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable | Qt::ItemIsEditable
+                           | Qt::ItemIsDragEnabled);
+            item->setCheckState(Qt::Unchecked);
+        }
+        m_files->addItem(item);
+    }
+    m_filling = false;
+    m_files->verticalScrollBar()->setValue(scroll);
+}
+
+void SiteManager::reload()
+{
+    const QString folder = m_tree.currentFolder();
+    const QString path = m_projectFile;
+    openProject(path);
+    if (!folder.isEmpty() && !m_projectFile.isEmpty()) {
+        m_tree.setCurrentFolder(folder);
+        display();
+    }
+}
+
+std::optional<ProjectRow> SiteManager::rowOf(const QListWidgetItem *item) const
+{
+    if (!item)
+        return std::nullopt;
+    return ProjectRow{ProjectRow::Kind(item->data(kKindRole).toInt()), item->data(kNameRole).toString()};
+}
+
+std::optional<ProjectRow> SiteManager::selectedRow() const
+{
+    const QList<QListWidgetItem *> selected = m_files->selectedItems();
+    return selected.isEmpty() ? std::nullopt : rowOf(selected.first());
+}
+
+QList<ProjectRow> SiteManager::checkedRows() const
+{
+    QList<ProjectRow> rows;
+    for (int i = 0; i < m_files->count(); ++i)
+        if (m_files->item(i)->checkState() == Qt::Checked)
+            rows.append(*rowOf(m_files->item(i)));
+    return rows;
+}
+
+void SiteManager::rowActivated(QListWidgetItem *item)
+{
+    const auto row = rowOf(item);
+    if (!row)
+        return;
+    switch (row->kind) {
+    case ProjectRow::Kind::Folder:
+    case ProjectRow::Kind::Drive:
+        m_tree.enter(row->name);
+        display();
+        break;
+    case ProjectRow::Kind::Parent:
+        m_tree.up();
+        display();
+        break;
+    case ProjectRow::Kind::File:
+        if (m_openFiles)
+            m_openFiles({m_tree.fullName(row->name)});
+        break;
+    }
+}
+
+void SiteManager::rowClicked(QListWidgetItem *item)
+{
+    const auto row = rowOf(item);
+    if (!row || row->kind != ProjectRow::Kind::File) {
+        statusBar()->clearMessage();
+        return;
+    }
+    const QFileInfo info(m_tree.fullName(row->name));
+    statusBar()->showMessage(projectSizeText(info.size(), QLocale().decimalPoint().front()) + QStringLiteral("  ")
+                             + info.lastModified().toString(QStringLiteral("dd.MM.yy H:m:ss")));
+}
+
+void SiteManager::rowEdited(QListWidgetItem *item)
+{
+    if (m_filling)
+        return;
+    const auto row = rowOf(item);
+    if (!row || item->text() == row->name)
+        return; // a check mark changed, not the name
+    const QString newName = item->text();
+    {
+        // Until the rename is done the row shows its old name (a refused name stays as it was).
+        m_filling = true;
+        item->setText(row->name);
+        m_filling = false;
+    }
+    rename(*row, newName);
+}
+
+void SiteManager::setChecks(int how)
+{
+    for (int i = 0; i < m_files->count(); ++i) {
+        QListWidgetItem *item = m_files->item(i);
+        if (!(item->flags() & Qt::ItemIsUserCheckable))
+            continue;
+        const bool on = how == 1 || (how == 2 && item->checkState() != Qt::Checked);
+        item->setCheckState(on ? Qt::Checked : Qt::Unchecked);
+    }
+}
+
+void SiteManager::updateFilesMenu()
+{
+    const bool many = checkedRows().size() >= 2;
+    const auto row = selectedRow();
+    const bool project = !m_projectFile.isEmpty();
+    for (const char *name : {"OpenChecked", "RemoveChecked", "DeleteChecked"})
+        action(QString::fromLatin1(name))->setVisible(many);
+    for (const char *name : {"OpenFile", "RemoveFromProject", "DeleteFromDisk", "Rename"}) {
+        QAction *a = action(QString::fromLatin1(name));
+        a->setVisible(!many);
+        a->setEnabled(row && row->kind != ProjectRow::Kind::Parent);
+    }
+    action(QStringLiteral("OpenFile"))->setEnabled(row && row->kind == ProjectRow::Kind::File);
+    for (const char *name : {"NewFile", "NewFolder"})
+        action(QString::fromLatin1(name))->setEnabled(project);
+    findChild<QMenu *>(QStringLiteral("CheckMarks"))->setEnabled(project);
+}
+
+void SiteManager::showContextMenu(const QPoint &pos)
+{
+    if (m_projectFile.isEmpty())
+        return;
+    QMenu menu(this);
+    menu.setObjectName(QStringLiteral("ContextMenu"));
+    QListWidgetItem *item = m_files->itemAt(pos);
+    const auto row = rowOf(item);
+    if (checkedRows().size() >= 2) {
+        menu.addActions({action(QStringLiteral("OpenChecked")), action(QStringLiteral("NewFile")),
+                         action(QStringLiteral("NewFolder"))});
+        QMenu *checks = menu.addMenu(text(txt::CheckMarksMenu));
+        checks->addActions({action(QStringLiteral("CheckAll")), action(QStringLiteral("UncheckAll")),
+                            action(QStringLiteral("InvertChecks"))});
+        menu.addActions({action(QStringLiteral("RemoveChecked")), action(QStringLiteral("DeleteChecked"))});
+    } else if (row && row->kind != ProjectRow::Kind::Parent) {
+        m_files->setCurrentItem(item);
+        if (row->kind == ProjectRow::Kind::File)
+            menu.addAction(action(QStringLiteral("OpenFile")));
+        menu.addActions({action(QStringLiteral("NewFile")), action(QStringLiteral("NewFolder")),
+                         action(QStringLiteral("RemoveFromProject")), action(QStringLiteral("DeleteFromDisk")),
+                         action(QStringLiteral("Rename"))});
+        QMenu *checks = menu.addMenu(text(txt::CheckMarksMenu));
+        checks->addAction(action(QStringLiteral("CheckAll")));
+    } else if (!item) {
+        menu.addActions({action(QStringLiteral("NewFile")), action(QStringLiteral("NewFolder")),
+                         action(QStringLiteral("CheckAll")), action(QStringLiteral("UncheckAll")),
+                         action(QStringLiteral("InvertChecks"))});
+    } else {
+        return;
+    }
+    // The actions may have been hidden or disabled by the last opening of the "Files" menu.
+    for (QAction *a : menu.actions())
+        a->setVisible(true), a->setEnabled(true);
+    menu.exec(m_files->viewport()->mapToGlobal(pos));
+}
+
+bool SiteManager::confirm(int textNumber)
+{
+    return ui::askQuestion(this, m_lang.text(textNumber), text(txt::ConfirmTitle)) == QMessageBox::Yes;
+}
+
+bool SiteManager::usableName(const QString &name)
+{
+    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && name != QLatin1String(".")
+        && name != QLatin1String(".."))
+        return true;
+    ui::showInfo(this, m_lang.text(txt::NameUnusable));
+    return false;
+}
+
+void SiteManager::openChecked()
+{
+    QStringList paths;
+    for (const ProjectRow &row : checkedRows())
+        if (row.kind == ProjectRow::Kind::File)
+            paths.append(m_tree.fullName(row.name));
+    if (m_openFiles && !paths.isEmpty())
+        m_openFiles(paths);
+}
+
+void SiteManager::openSelected()
+{
+    const auto row = selectedRow();
+    if (row && row->kind == ProjectRow::Kind::File && m_openFiles)
+        m_openFiles({m_tree.fullName(row->name)});
+}
+
+void SiteManager::newFile()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    const auto name = m_askName(this, text(txt::NewFileName), text(txt::NewFilePrompt), QString());
+    if (!name || !usableName(*name))
+        return;
+    const QString path = m_tree.fullName(*name);
+    if (!QFileInfo::exists(path)) {
+        QFile file(path);
+        if (!file.open(QIODevice::WriteOnly))
+            return;
+    }
+    addPaths({path});
+}
+
+void SiteManager::newFolder()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    const auto name = m_askName(this, text(txt::NewFolderName), text(txt::NewFolderPrompt), QString());
+    if (!name || !usableName(*name))
+        return;
+    const QString path = m_tree.fullName(*name);
+    QDir().mkpath(path);
+    addPaths({path + ProjectTree::kSeparator});
+}
+
+void SiteManager::addFiles()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    ui::FileRequest request;
+    request.filters = documents::qtFilters(m_lang.text(txt::AllFilesFilter));
+    const QStringList files = m_chooseFiles(this, request);
+    if (!files.isEmpty())
+        addPaths(files);
+}
+
+void SiteManager::addFolder()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    const QString folder = m_chooseFolder(this);
+    if (folder.isEmpty())
+        return;
+    const bool deep = ui::askQuestion(this, m_lang.text(txt::IncludeSubfoldersPrompt), text(txt::IncludeSubfoldersTitle))
+                      == QMessageBox::Yes;
+    addPaths(scanFolder(folder, deep));
+}
+
+void SiteManager::addPaths(const QStringList &paths)
+{
+    const QStringList leftOut = addToProjectFile(m_projectFile, paths);
+    reload();
+    if (!leftOut.isEmpty())
+        ui::showWarning(this, prefs::formatMessage(m_lang.text(txt::ProjectFilesLeftOut), leftOut.join(u'\n')));
+}
+
+void SiteManager::dropRows(const QList<ProjectRow> &rows)
+{
+    QStringList keys;
+    for (const ProjectRow &row : rows)
+        keys += m_tree.keysOf(row);
+    QStringList remaining;
+    for (const QString &e : m_tree.entries())
+        if (!keys.contains(m_tree.root() + e))
+            remaining.append(m_tree.root() + e);
+    removeFromProjectFile(m_projectFile, keys);
+    // A folder whose last entry goes keeps its place in the project.
+    if (!m_tree.currentFolder().isEmpty()) {
+        const QString folderKey = m_tree.currentFolderKey();
+        const bool stillThere = std::any_of(remaining.begin(), remaining.end(),
+                                            [&](const QString &k) { return k.startsWith(folderKey); });
+        if (!stillThere)
+            addToProjectFile(m_projectFile, {folderKey});
+    }
+    reload();
+}
+
+void SiteManager::removeFromProject(const ProjectRow &row, bool ask)
+{
+    if (row.kind == ProjectRow::Kind::Parent)
+        return;
+    if (ask && row.kind != ProjectRow::Kind::File && !confirm(txt::RemoveFolderFromProjectPrompt))
+        return;
+    dropRows({row});
+}
+
+void SiteManager::removeChecked()
+{
+    const QList<ProjectRow> rows = checkedRows();
+    if (rows.isEmpty() || !confirm(txt::RemoveCheckedFromProjectPrompt))
+        return;
+    dropRows(rows);
+}
+
+void SiteManager::removeButton()
+{
+    if (checkedRows().size() >= 2)
+        removeChecked();
+    else if (const auto row = selectedRow())
+        removeFromProject(*row, true);
+}
+
+void SiteManager::deleteFromDisk(const ProjectRow &row)
+{
+    if (row.kind == ProjectRow::Kind::Parent)
+        return;
+    const bool file = row.kind == ProjectRow::Kind::File;
+    if (!confirm(file ? txt::DeleteFileFromDiskPrompt : txt::DeleteFolderFromDiskPrompt))
+        return;
+    // A drive row stands for a whole disk's worth of folders: it only leaves the project.
+    if (row.kind != ProjectRow::Kind::Drive)
+        deleteFromDiskPath(m_tree.fullName(row.name), !file);
+    dropRows({row});
+}
+
+void SiteManager::deleteChecked()
+{
+    const QList<ProjectRow> rows = checkedRows();
+    if (rows.isEmpty() || !confirm(txt::DeleteCheckedFromDiskPrompt))
+        return;
+    for (const ProjectRow &row : rows)
+        if (row.kind != ProjectRow::Kind::Drive)
+            deleteFromDiskPath(m_tree.fullName(row.name), row.kind == ProjectRow::Kind::Folder);
+    dropRows(rows);
+}
+
+void SiteManager::renameSelected()
+{
+    const auto row = selectedRow();
+    if (!row || row->kind == ProjectRow::Kind::Parent)
+        return;
+    const auto name = m_askName(this, text(txt::RenameTitle), text(txt::RenamePrompt), row->name);
+    if (name)
+        rename(*row, *name);
+}
+
+void SiteManager::rename(const ProjectRow &row, const QString &newName)
+{
+    if (newName == row.name || row.kind == ProjectRow::Kind::Parent || row.kind == ProjectRow::Kind::Drive
+        || !usableName(newName))
+        return;
+    const QString from = m_tree.fullName(row.name);
+    const QString to = m_tree.fullName(newName);
+    if (QFileInfo::exists(to) || !QDir().rename(from, to))
+        return reload();
+    if (row.kind == ProjectRow::Kind::File) {
+        renameInProjectFile(m_projectFile, from, to);
+    } else {
+        // The entries inside a renamed folder follow it.
+        for (const QString &key : m_tree.keysOf(row))
+            renameInProjectFile(m_projectFile, key, to + key.mid(from.size()));
+    }
+    reload();
+}
+
+void SiteManager::selectProjectByPath(const QString &path)
+{
+    reloadProjects();
+    for (int i = int(m_projects.size()) - 1; i >= 0; --i) {
+        if (m_projects[i].path == path) {
+            chooseProject(i);
+            return;
+        }
+    }
+}
+
+void SiteManager::openProjectFile()
+{
+    ui::FileRequest request;
+    request.filters = documents::qtFilters(m_lang.text(txt::ProjectFileFilter));
+    request.directory = projectsFolder(m_folders);
+    const QStringList chosen = m_chooseFiles(this, request);
+    if (chosen.isEmpty())
+        return;
+    ProjectRegistry(ProjectRegistry::defaultPath(m_folders)).addOpened(chosen.first());
+    selectProjectByPath(chosen.first());
+}
+
+void SiteManager::newProject()
+{
+    const QString created = m_runWizard(this);
+    if (!created.isEmpty())
+        selectProjectByPath(created);
+}
+
+void SiteManager::importProject()
+{
+    ui::FileRequest request;
+    request.filters = documents::qtFilters(m_lang.text(txt::ImportProjectFilter));
+    const QStringList chosen = m_chooseFiles(this, request);
+    if (chosen.isEmpty())
+        return;
+    const ImportedProject imported = site::importProject(m_folders, chosen.first());
+    switch (imported.outcome) {
+    case ImportedProject::Outcome::NotAProject:
+        return;
+    case ImportedProject::Outcome::Unreadable:
+        ui::showWarning(this, prefs::formatMessage(m_lang.text(txt::FileUnreadable), chosen.first()));
+        return;
+    case ImportedProject::Outcome::NoFileList:
+        ui::showWarning(this, prefs::formatMessage(m_lang.text(txt::ProjectNoFileList), chosen.first()));
+        return;
+    case ImportedProject::Outcome::Imported:
+        break;
+    }
+    selectProjectByPath(imported.projectFile);
+    if (!imported.leftOut.isEmpty())
+        ui::showWarning(this, prefs::formatMessage(m_lang.text(txt::ProjectFilesLeftOut), imported.leftOut.join(u'\n')));
+}
+
+void SiteManager::deleteProject()
+{
+    const int index = m_projectList->currentIndex();
+    if (index < 0 || index >= m_projects.size() || !confirm(txt::DeleteProjectPrompt))
+        return;
+    QFile::remove(m_projects[index].path);
+    ProjectRegistry(ProjectRegistry::defaultPath(m_folders)).remove(index);
+    reloadProjects();
+}
+
+void SiteManager::settings()
+{
+    InspectorSettingsDialog dialog(m_ini, m_lang, this, this);
+    dialog.exec();
+}
+
+} // namespace qm::site
