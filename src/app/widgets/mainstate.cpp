@@ -4,6 +4,8 @@
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
 #include "site/widgets/sitemanager.h"
+
+#include <QScreen>
 #include "app/widgets/mainform.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/fileproperties.h"
@@ -142,8 +144,9 @@ void MainForm::showSiteManager(bool on)
         return;
     }
     if (!m_siteManager->isVisible()) {
-        // 20 pixels inside the main window's bottom-right corner.
-        const QRect frame = frameGeometry();
+        // 20 pixels inside the main window's bottom-right corner. At start-up the main window is not
+        // shown yet and is about to be maximised, so the corner is the screen's.
+        const QRect frame = !isVisible() && screen() ? screen()->availableGeometry() : frameGeometry();
         m_siteManager->move(frame.right() - 20 - m_siteManager->width(), frame.bottom() - 20 - m_siteManager->height());
     }
     m_siteManager->show();
