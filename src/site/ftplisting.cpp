@@ -77,20 +77,31 @@ std::size_t skipField(const char *s, std::size_t n, std::size_t pos)
 }
 
 // 1 to 12 when s[0..n) is a three-letter English month name, each letter in either case; else 0.
+// (c | 0x20) equals a lower-case letter exactly when c is that letter or its upper case.
 int monthNumber(const char *s, std::size_t n)
 {
     if (n != 3)
         return 0;
-    static const char kNames[] = "janfebmaraprmayjunjulaugsepoctnovdec";
-    for (int m = 0; m < 12; ++m) {
-        const char *name = kNames + 3 * m;
-        bool same = true;
-        for (int i = 0; i < 3 && same; ++i)
-            same = s[i] == name[i] || s[i] == name[i] - ('a' - 'A');
-        if (same)
-            return m + 1;
+    const auto key = std::uint32_t((s[0] | 0x20) & 0xFF) << 16 | std::uint32_t((s[1] | 0x20) & 0xFF) << 8
+                     | std::uint32_t((s[2] | 0x20) & 0xFF);
+    constexpr auto name = [](const char (&m)[4]) {
+        return std::uint32_t(m[0]) << 16 | std::uint32_t(m[1]) << 8 | std::uint32_t(m[2]);
+    };
+    switch (key) {
+    case name("jan"): return 1;
+    case name("feb"): return 2;
+    case name("mar"): return 3;
+    case name("apr"): return 4;
+    case name("may"): return 5;
+    case name("jun"): return 6;
+    case name("jul"): return 7;
+    case name("aug"): return 8;
+    case name("sep"): return 9;
+    case name("oct"): return 10;
+    case name("nov"): return 11;
+    case name("dec"): return 12;
+    default: return 0;
     }
-    return 0;
 }
 
 // Days from 1970-01-01 to the given date (month 1 to 12) in the proleptic Gregorian calendar.
