@@ -113,3 +113,20 @@ for index, scheme in enumerate(schemes):
     edits = (edit(0, 0, 0, b'/*') + edit(len(text) // 2, 0, 1 | (5 << 2), b'"\n')
              + edit(len(text) // 3, 4, 0, b'\r\n<?php ') + edit(0, 2, 0, b''))
     write('lexers', scheme, bytes([index]) + text + edits)
+
+# FTP listing lines: the current time (8 bytes, little-endian seconds since 1970), then one line.
+now = struct.pack('<q', 1718452800)  # 2024-06-15 12:00 UTC
+for name, line in [
+        ('eplf', b'+i8388621.44468,m839956783,r,s10376,\tRFCEPLF'),
+        ('unix', b'-rw-r--r--   1 owner  group  2048 Mar  5 14:30 index.htm'),
+        ('unix-year', b'drwxr-xr-x   2 owner  group   512 Mar  5  2004 images'),
+        ('unix-link', b'lrwxrwxrwx   1 root     other          7 Jan 25 00:17 bin -> usr/bin'),
+        ('netpresenz', b'drwxrwxr-x               folder        2 May 10  1996 network'),
+        ('netware', b'd [R----F--] supervisor            512       Jan 16 18:53    login'),
+        ('vms', b'CII-MANUAL.TEX;1  213/216  29-JAN-1996 03:33:12  [ANONYMOU,ANONYMOUS]   (RWED,RWED,,)'),
+        ('vms-dir', b'CORE.DIR;1      1  8-SEP-1996 16:09 [SYSTEM] (RWE,RWE,RE,RE)'),
+        ('dos', b'04-14-00  03:47PM                  589 readme.htm'),
+        ('dos-dir', b'2002-09-02  18:48       <DIR>          18-dos-longyear dir'),
+        ('dos-semicolon', b'04-14-00  03:47PM                  589 read;me.htm')]:
+    write('ftplisting', name, now + line)
+write('ftplisting', 'new-year', struct.pack('<q', 1704067200) + b'-rw-r--r-- 1 o g 10 Dec 31 23:59 file')
