@@ -4,6 +4,7 @@
 #include "app/datafile.h"
 #include "app/inidocument.h"
 #include "app/mainini.h"
+#include "site/localname.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -188,7 +189,7 @@ ProjectNameProblem checkProjectName(const QString &name, const QList<ProjectEntr
     const QString t = name.trimmed();
     if (t.isEmpty())
         return ProjectNameProblem::Empty;
-    if (t.contains(QLatin1Char('/')) || t.contains(QChar(0)) || t == QLatin1String(".") || t == QLatin1String(".."))
+    if (!isSafeLocalName(t))
         return ProjectNameProblem::Unusable;
     const bool taken = std::any_of(registered.begin(), registered.end(), [&](const ProjectEntry &e) {
         return e.name.compare(t, Qt::CaseInsensitive) == 0;

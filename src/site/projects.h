@@ -72,7 +72,7 @@ enum class ProjectNameProblem {
     None,
     Empty,    // nothing but blanks
     Taken,    // a registered project has that name (letter case ignored)
-    Unusable, // holds "/" or a NUL, or is "." or "..": it cannot be a file name
+    Unusable, // holds "/", "\" or a NUL, or is "." or "..": it cannot be a file name
 };
 ProjectNameProblem checkProjectName(const QString &name, const QList<ProjectEntry> &registered);
 

@@ -5,6 +5,7 @@
 #include "documents/filetypes.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "site/localname.h"
 #include "site/widgets/inspectorsettingsdialog.h"
 #include "site/widgets/newprojectwizard.h"
 #include "ui/messages.h"
@@ -524,8 +525,7 @@ bool SiteManager::confirm(int textNumber)
 
 bool SiteManager::usableName(const QString &name)
 {
-    if (!name.isEmpty() && !name.contains(QLatin1Char('/')) && !name.contains(QChar(0)) && name != QLatin1String(".")
-        && name != QLatin1String(".."))
+    if (isSafeLocalName(name))
         return true;
     ui::showInfo(this, m_lang.text(txt::NameUnusable));
     return false;
