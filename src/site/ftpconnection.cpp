@@ -350,8 +350,11 @@ struct FtpConnection::Private {
         }
         if (isFtp()) {
             curl_easy_setopt(e, CURLOPT_FTP_FILEMETHOD, long(CURLFTPMETHOD_SINGLECWD));
-            if (!account.passive)
-                curl_easy_setopt(e, CURLOPT_FTPPORT, "-"); // the address of the control connection
+            // Active mode: the server connects to the address of the control connection. Not
+            // over TLS: libcurl 7.88 hangs on an accepted data connection with TLS, so a TLS
+            // account always asks for the data connection (passive).
+            if (!account.passive && account.protocol == FtpProtocol::Ftp)
+                curl_easy_setopt(e, CURLOPT_FTPPORT, "-");
         }
         if (account.protocol == FtpProtocol::Ftps) {
             curl_easy_setopt(e, CURLOPT_USE_SSL, long(CURLUSESSL_ALL));
@@ -385,7 +388,11 @@ struct FtpConnection::Private {
             return CURLE_FAILED_INIT;
         for (;;) {
             int running = 0;
-            if (curl_multi_perform(multi, &running) != CURLM_OK) {
+            // Twice: libcurl 7.88 can leave a request between two states of its FTP machine
+            // without waking again (the passive data connection is due, but nothing would wake
+            // the poll until its timeout); a second call moves it on, and costs nothing otherwise.
+            if (curl_multi_perform(multi, &running) != CURLM_OK
+                || (running && curl_multi_perform(multi, &running) != CURLM_OK)) {
                 code = CURLE_FAILED_INIT;
                 break;
             }

@@ -13,6 +13,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QMap>
 #include <QTemporaryDir>
 #include <QThread>
@@ -179,6 +180,7 @@ TEST_F(FtpServerTest, ConnectOpensTheAccountFolderAndNavigates)
         EXPECT_EQ(conn.pwd(), QString::fromUtf8(c.opened));
     }
 
+    server->clearCommands();
     FtpConnection conn;
     ASSERT_FTP_OK(conn.connect(server->account(QStringLiteral("a"), QStringLiteral("pub/www"))));
     QList<QByteArray> lines;
@@ -203,6 +205,9 @@ TEST_F(FtpServerTest, ConnectOpensTheAccountFolderAndNavigates)
     EXPECT_FTP_OK(conn.list(&lines));
     ASSERT_EQ(lines.size(), 1);
     EXPECT_TRUE(lines[0].endsWith(" a.css"));
+    // One login served it all (a refused CWD keeps the connection).
+    EXPECT_EQ(server->commands().filter(QRegularExpression(QStringLiteral("^USER "))).size(), 1)
+        << server->commands().join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(FtpServerTest, AFolderThatCannotBeOpenedLeavesTheConnectionInTheLoginFolder)
@@ -269,6 +274,32 @@ TEST_F(FtpServerTest, FilesMoveByteForByteUnderAnyName)
         EXPECT_FALSE(server->exists(QStringLiteral("moves/renamed ") + name));
         EXPECT_FTP_OK(conn.rmd(QStringLiteral("/moves")));
         EXPECT_FALSE(server->exists(QStringLiteral("moves")));
+    }
+}
+
+// Many small transfers in one folder over one connection, in both modes: each takes a few
+// milliseconds (libcurl 7.88 can stall a passive transfer for a second when it needs no CWD).
+TEST_F(FtpServerTest, RepeatedTransfersInOneFolderDoNotStall)
+{
+    server->write(QStringLiteral("many/small.txt"), "small");
+    Scratch local;
+    const QString source = local.write(QStringLiteral("up.txt"), "up");
+    for (const bool passive : {true, false}) {
+        SCOPED_TRACE(passive ? "passive" : "active");
+        FtpAccount account = server->account();
+        account.passive = passive;
+        FtpConnection conn;
+        ASSERT_FTP_OK(conn.connect(account));
+        ASSERT_FTP_OK(conn.cwd(QStringLiteral("/many")));
+        QElapsedTimer clock;
+        clock.start();
+        for (int i = 0; i < 40; ++i) {
+            ASSERT_FTP_OK(conn.download(QStringLiteral("small.txt"), local.path(QStringLiteral("small.txt"))));
+            ASSERT_FTP_OK(conn.upload(source, QStringLiteral("up%1.txt").arg(i)));
+            QList<QByteArray> lines;
+            ASSERT_FTP_OK(conn.list(&lines));
+        }
+        EXPECT_LT(clock.elapsed(), 5000);
     }
 }
 
@@ -502,7 +533,9 @@ TEST_F(FtpsServerTest, ACertificateTrustedForGoodIsNotAskedAboutAgain)
     asker.answer = TrustDecision::Always;
     {
         FtpConnection conn(s.trust(asker.decider()));
-        ASSERT_FTP_OK(conn.connect(account()));
+        FtpAccount active = account();
+        active.passive = false; // TLS data connections are always passive
+        ASSERT_FTP_OK(conn.connect(active));
         ASSERT_EQ(asker.asked.size(), 1);
         // Listings and transfers run over TLS data connections.
         const QString local = s.write(QStringLiteral("up.txt"), "over TLS");
