@@ -15,6 +15,8 @@
 #include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QMap>
+#include <QProcess>
+#include <QTimeZone>
 #include <QTemporaryDir>
 #include <QThread>
 #include <gtest/gtest.h>
@@ -469,6 +471,43 @@ TEST_F(FtpServerTest, ProbeTellsWhetherTheServerOffersTls)
 
 // ---------------------------------------------------------------------------------------------
 // FTP over TLS
+
+// What the user is shown of a certificate and the pin a trusted connection enforces, against what
+// openssl says of the same certificate.
+TEST(FtpTrust, ACertificateIsReadFromLibcurlsDescriptionOfIt)
+{
+    Scratch s;
+    const QString cert = s.path(QStringLiteral("cert.pem"));
+    ASSERT_TRUE(FtpTestServer::makeCertificate(cert, s.path(QStringLiteral("key.pem"))));
+    QProcess openssl;
+    openssl.start(QStringLiteral("sh"), {QStringLiteral("-c"),
+                                         QStringLiteral("openssl x509 -in '%1' -pubkey -noout | openssl pkey -pubin -outform der"
+                                                        " | openssl dgst -sha256 -binary | base64").arg(cert)});
+    ASSERT_TRUE(openssl.waitForFinished(20000));
+    const QByteArray expectedPin = "sha256//" + openssl.readAllStandardOutput().trimmed();
+    QFile f(cert);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray pem = f.readAll();
+    const PeerIdentity id = certificateIdentity({"Subject:CN = 127.0.0.1", "Issuer:CN = Some Authority",
+                                                 "Start date:Mar  3 09:05:01 2026 GMT", "Expire date:Dec 13 19:26:31 2027 GMT",
+                                                 "Public Key Algorithm:id-ecPublicKey", "Cert:" + pem});
+    EXPECT_EQ(id.pin, expectedPin);
+    EXPECT_EQ(id.fingerprint, certificateFingerprint(cert));
+    EXPECT_EQ(id.subject, QStringLiteral("CN = 127.0.0.1"));
+    EXPECT_EQ(id.issuer, QStringLiteral("CN = Some Authority"));
+    EXPECT_EQ(id.keyType, QStringLiteral("id-ecPublicKey"));
+    EXPECT_EQ(id.validFrom, QDateTime(QDate(2026, 3, 3), QTime(9, 5, 1), QTimeZone::utc()));
+    EXPECT_EQ(id.validUntil, QDateTime(QDate(2027, 12, 13), QTime(19, 26, 31), QTimeZone::utc()));
+
+    // Anything but a whole certificate gives no pin (and so is never trusted).
+    QByteArray body = pem;
+    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    const QByteArray der = QByteArray::fromBase64(body);
+    ASSERT_EQ(certificatePin(der), expectedPin);
+    for (const qsizetype cut : {qsizetype(0), qsizetype(1), qsizetype(10), der.size() / 2, der.size() - 1})
+        EXPECT_TRUE(certificatePin(der.left(cut)).isEmpty()) << cut;
+    EXPECT_TRUE(certificateIdentity({"Subject:CN = x", "Cert:garbage"}).pin.isEmpty());
+}
 
 namespace {
 
