@@ -187,13 +187,18 @@ struct FtpConnection::Private {
 
     void closeHandles()
     {
-        const std::lock_guard<std::mutex> lock(handleLock);
-        if (easy)
-            curl_easy_cleanup(easy);
-        if (multi)
-            curl_multi_cleanup(multi); // closes the cached connection (QUIT for FTP)
-        easy = nullptr;
-        multi = nullptr;
+        CURL *e = easy;
+        CURLM *m = multi;
+        {
+            // Out of cancel()'s reach first: the QUIT below may take a while.
+            const std::lock_guard<std::mutex> lock(handleLock);
+            easy = nullptr;
+            multi = nullptr;
+        }
+        if (e)
+            curl_easy_cleanup(e);
+        if (m)
+            curl_multi_cleanup(m); // closes the cached connection (QUIT for FTP)
     }
 
     bool isFtp() const { return account.protocol != FtpProtocol::Sftp; }

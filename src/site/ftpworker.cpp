@@ -1,12 +1,12 @@
 #include "site/ftpworker.h"
 
 #include <QElapsedTimer>
-#include <QThread>
 
 #include <condition_variable>
 #include <deque>
 #include <mutex>
 #include <optional>
+#include <thread>
 
 namespace qm::site {
 
@@ -16,14 +16,19 @@ constexpr qint64 kProgressGapMs = 100;
 
 } // namespace
 
+// Shared by the worker and its thread: the thread may outlive the worker while it closes the
+// connection (a QUIT to a server that has gone silent can take its time; the window must not).
 struct FtpWorker::Private : TransferEvents {
-    FtpWorker *q;
     FtpConnection connection;
-    std::unique_ptr<QThread> thread;
+
+    // Every signal goes out under emitLock, and none once the worker is gone.
+    std::mutex emitLock;
+    FtpWorker *q = nullptr;
 
     mutable std::mutex mutex;
     std::condition_variable wake;     // a job was posted, or the worker stops
     std::condition_variable answered; // an answer came, or a cancel
+    std::condition_variable idle;     // a job returned
     std::deque<std::pair<quint64, Job>> queue;
     quint64 nextId = 1;
     quint64 runningId = 0;
@@ -36,16 +41,22 @@ struct FtpWorker::Private : TransferEvents {
     quint64 current = 0;
     QElapsedTimer sinceProgress;
 
-    explicit Private(FtpWorker *owner) : q(owner) {}
+    template<typename Emit>
+    void tell(Emit emitSignal)
+    {
+        const std::lock_guard<std::mutex> lock(emitLock);
+        if (q)
+            emitSignal(q);
+    }
 
     // Emits a question and waits for its answer; −1 when the job was cancelled meanwhile.
-    int ask(const std::function<void()> &emitQuestion)
+    int ask(const std::function<void(FtpWorker *)> &emitQuestion)
     {
         {
             const std::lock_guard<std::mutex> lock(mutex);
             answer.reset();
         }
-        emitQuestion();
+        tell(emitQuestion);
         std::unique_lock<std::mutex> lock(mutex);
         answered.wait(lock, [this] { return answer.has_value() || connection.isCancelled() || stopping; });
         if (!answer || connection.isCancelled())
@@ -55,20 +66,28 @@ struct FtpWorker::Private : TransferEvents {
 
     ReplaceChoice askReplace(const QString &shown) override
     {
-        const int a = ask([&] { emit q->replaceAsked(current, shown); });
+        const quint64 job = current;
+        const int a = ask([&](FtpWorker *w) { emit w->replaceAsked(job, shown); });
         // Cancelled: nothing more is transferred, and the job ends at its next check.
         return a < 0 ? ReplaceChoice::SkipAll : ReplaceChoice(a);
     }
-    void started(Step step, const QString &shown) override { emit q->itemStarted(current, step, shown); }
+    void started(Step step, const QString &shown) override
+    {
+        tell([&](FtpWorker *w) { emit w->itemStarted(current, step, shown); });
+    }
     void unsafeNameSkipped(const QString &remoteFolder, const QString &name) override
     {
-        emit q->unsafeNameSkipped(current, remoteFolder, name);
+        tell([&](FtpWorker *w) { emit w->unsafeNameSkipped(current, remoteFolder, name); });
     }
-    void localItemSkipped(const QString &localPath) override { emit q->localItemSkipped(current, localPath); }
+    void localItemSkipped(const QString &localPath) override
+    {
+        tell([&](FtpWorker *w) { emit w->localItemSkipped(current, localPath); });
+    }
 
     TrustDecision decideTrust(const PeerIdentity &id)
     {
-        const int a = ask([&] { emit q->trustAsked(current, id); });
+        const quint64 job = current;
+        const int a = ask([&](FtpWorker *w) { emit w->trustAsked(job, id); });
         return a < 0 ? TrustDecision::Refuse : TrustDecision(a);
     }
 
@@ -77,7 +96,7 @@ struct FtpWorker::Private : TransferEvents {
         if (sinceProgress.isValid() && sinceProgress.elapsed() < kProgressGapMs && done != total)
             return;
         sinceProgress.start();
-        emit q->progress(current, done, total);
+        tell([&](FtpWorker *w) { emit w->progress(current, done, total); });
     }
 
     void run()
@@ -103,19 +122,14 @@ struct FtpWorker::Private : TransferEvents {
             current = id;
             sinceProgress.invalidate();
             const FtpResult result = skip ? FtpResult{FtpError::Cancelled, {}, 0} : job(connection, *this);
-            bool stop;
+            job = nullptr; // what the job holds goes now, on this thread
             {
                 const std::lock_guard<std::mutex> lock(mutex);
                 runningId = 0;
-                stop = stopping;
-            }
-            if (stop)
-                break;
-            {
-                const std::lock_guard<std::mutex> lock(mutex);
                 --pending;
             }
-            emit q->finished(id, result);
+            idle.notify_all();
+            tell([&](FtpWorker *w) { emit w->finished(id, result); });
         }
         connection.disconnect();
     }
@@ -123,26 +137,30 @@ struct FtpWorker::Private : TransferEvents {
 
 FtpWorker::FtpWorker(FtpConnection::Trust trust, QObject *parent)
     : QObject(parent)
-    , d(std::make_unique<Private>(this))
+    , d(std::make_shared<Private>())
 {
-    trust.decide = [this](const PeerIdentity &id) { return d->decideTrust(id); };
+    d->q = this;
+    Private *p = d.get();
+    trust.decide = [p](const PeerIdentity &id) { return p->decideTrust(id); };
     d->connection.setTrust(std::move(trust));
-    d->connection.setProgress([this](qint64 done, qint64 total) { d->reportProgress(done, total); });
-    d->thread.reset(QThread::create([this] { d->run(); }));
-    d->thread->start();
+    d->connection.setProgress([p](qint64 done, qint64 total) { p->reportProgress(done, total); });
+    std::thread([keep = d] { keep->run(); }).detach();
 }
 
 FtpWorker::~FtpWorker()
 {
     {
-        const std::lock_guard<std::mutex> lock(d->mutex);
-        d->stopping = true;
-        d->queue.clear();
-        d->connection.cancel();
+        const std::lock_guard<std::mutex> lock(d->emitLock);
+        d->q = nullptr;
     }
+    std::unique_lock<std::mutex> lock(d->mutex);
+    d->stopping = true;
+    d->queue.clear();
+    d->connection.cancel();
     d->wake.notify_all();
     d->answered.notify_all();
-    d->thread->wait();
+    // The running job ends at once; closing the connection is left to the thread.
+    d->idle.wait(lock, [this] { return d->runningId == 0; });
 }
 
 quint64 FtpWorker::post(Job job)

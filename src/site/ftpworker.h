@@ -26,7 +26,8 @@ public:
 
     // trust.decide is set by the worker: its questions go out as trustAsked().
     explicit FtpWorker(FtpConnection::Trust trust = {}, QObject *parent = nullptr);
-    // Cancels what runs and is queued, and waits for the thread (the connection is closed).
+    // Cancels what runs and is queued, and returns once the running job has ended (at once, as
+    // cancelled); no signal follows. The worker's thread then closes the connection by itself.
     ~FtpWorker() override;
 
     // Queues a job; the number identifies it in the signals (the first is 1).
@@ -55,7 +56,7 @@ signals:
 
 private:
     struct Private;
-    std::unique_ptr<Private> d;
+    std::shared_ptr<Private> d; // shared with the worker's thread
 };
 
 } // namespace qm::site

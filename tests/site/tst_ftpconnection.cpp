@@ -852,6 +852,42 @@ TEST_F(FtpServerTest, TheWorkerRunsJobsInOrderOnItsThreadAndCancelsAtOnce)
     EXPECT_TRUE(log.finished[after].ok());
 }
 
+// A server that stops answering holds up neither the end of the worker (whose connection waits
+// long for the reply to its QUIT) nor a cancel (here of a login waiting for the greeting).
+TEST(FtpWorker, ASilentServerHoldsUpNeitherClosingNorCancel)
+{
+    FtpTestServer server;
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    const FtpAccount account = server.account();
+    const auto connectJob = [account](FtpConnection &c, TransferEvents &) { return c.connect(account); };
+    {
+        auto *worker = new FtpWorker;
+        WorkerLog log;
+        log.attach(*worker);
+        const quint64 connect = worker->post(connectJob);
+        ASSERT_TRUE(log.waitFor(connect));
+        ASSERT_TRUE(log.finished[connect].ok());
+        ::kill(pid_t(server.processId()), SIGSTOP);
+        QElapsedTimer clock;
+        clock.start();
+        delete worker;
+        EXPECT_LT(clock.elapsed(), 500);
+    }
+    FtpWorker worker;
+    WorkerLog log;
+    log.attach(worker);
+    const quint64 connect = worker.post(connectJob);
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    EXPECT_TRUE(worker.isBusy());
+    QElapsedTimer clock;
+    clock.start();
+    worker.cancel();
+    EXPECT_TRUE(log.waitFor(connect, 2000));
+    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_STREQ(errorName(log.finished.value(connect).error), "Cancelled");
+    ::kill(pid_t(server.processId()), SIGCONT);
+}
+
 TEST_F(FtpsServerTest, TheWorkerPassesTheTrustQuestionToTheWindow)
 {
     Scratch s;

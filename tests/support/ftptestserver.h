@@ -40,6 +40,7 @@ public:
     // Why the server did not start, with what it wrote to its error output.
     QString error() const { return m_error; }
     int port() const { return m_port; }
+    qint64 processId() const { return m_process.processId(); }
     // The folder served as "/".
     QString root() const { return m_dir.filePath(QStringLiteral("root")); }
     QString path(const QString &relative) const { return root() + QLatin1Char('/') + relative; }
