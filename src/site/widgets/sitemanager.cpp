@@ -6,7 +6,9 @@
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "site/localname.h"
+#include "site/ftpaccounts.h"
 #include "site/widgets/inspectorsettingsdialog.h"
+#include "site/widgets/publishdialog.h"
 #include "site/widgets/newprojectwizard.h"
 #include "ui/messages.h"
 
@@ -112,6 +114,8 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     QAction *newProject = makeAction("NewProject", 600, run(&SiteManager::newProject));
     QAction *deleteProject = makeAction("DeleteProject", txt::DeleteProjectCommand, run(&SiteManager::deleteProject));
     QAction *importProject = makeAction("ImportProject", 601, run(&SiteManager::importProject));
+    QAction *publishSettings = makeAction("PublishSettings", txt::PublishSettingsCommand, run(&SiteManager::publishSettings));
+    QAction *publish = makeAction("Publish", txt::PublishCommand, run(&SiteManager::publish));
     QAction *openChecked = makeAction("OpenChecked", 603, run(&SiteManager::openChecked));
     QAction *openFile = makeAction("OpenFile", 604, run(&SiteManager::openSelected));
     QAction *newFile = makeAction("NewFile", 605, run(&SiteManager::newFile));
@@ -137,6 +141,8 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     m_captions.append({projectMenu->menuAction(), txt::ProjectMenu});
     projectMenu->setObjectName(QStringLiteral("ProjectMenu"));
     projectMenu->addActions({openProjectFile, newProject, deleteProject, importProject});
+    projectMenu->addSeparator();
+    projectMenu->addActions({publishSettings, publish});
     m_filesMenu = menuBar()->addMenu(QString());
     m_captions.append({m_filesMenu->menuAction(), txt::FilesMenu});
     m_filesMenu->setObjectName(QStringLiteral("FilesMenu"));
@@ -267,6 +273,8 @@ void SiteManager::setProjectOpen(bool open)
 {
     for (QAction *a : m_leftTools)
         a->setEnabled(open);
+    for (const char *name : {"Publish", "PublishSettings"})
+        action(QString::fromLatin1(name))->setEnabled(open);
 }
 
 void SiteManager::reloadProjects()
@@ -769,6 +777,48 @@ void SiteManager::deleteProject()
     QFile::remove(m_projects[index].path);
     ProjectRegistry(ProjectRegistry::defaultPath(m_folders)).remove(index);
     reloadProjects();
+}
+
+bool SiteManager::editPublishSettings(PublishSettings *settings)
+{
+    const QStringList accounts =
+        FtpAccounts(FtpAccounts::defaultPath(m_folders), FtpAccounts::keyFromSettings(*m_ini)).names();
+    if (settings->localFolder.isEmpty()) {
+        QString root = m_tree.root();
+        while (root.size() > 1 && root.endsWith(QLatin1Char('/')))
+            root.chop(1);
+        settings->localFolder = root;
+    }
+    PublishSettingsDialog dialog(accounts, *settings, m_lang, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return false;
+    *settings = dialog.settings();
+    writePublishSettings(m_projectFile, *settings);
+    return true;
+}
+
+void SiteManager::publishSettings()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    PublishSettings settings = readPublishSettings(m_projectFile);
+    editPublishSettings(&settings);
+}
+
+void SiteManager::publish()
+{
+    if (m_projectFile.isEmpty())
+        return;
+    PublishSettings settings = readPublishSettings(m_projectFile);
+    if (settings.account.isEmpty()) {
+        ui::showInfo(this, m_lang.text(txt::PublishNotSetUp));
+        if (!editPublishSettings(&settings))
+            return;
+    }
+    PublishDialog dialog(m_folders, m_ini, m_lang, this);
+    dialog.show();
+    if (dialog.prepare(m_projectFile, readProjectFile(m_projectFile), settings))
+        dialog.exec();
 }
 
 void SiteManager::settings()

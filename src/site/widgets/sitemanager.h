@@ -5,6 +5,7 @@
 
 #include "app/appfolders.h"
 #include "site/projects.h"
+#include "site/publish.h"
 #include "site/projecttree.h"
 #include "ui/filechooser.h"
 
@@ -100,6 +101,10 @@ private:
     void importProject();
     void deleteProject();
     void settings();
+    void publishSettings();
+    void publish();
+    // Asks for the publishing settings (prefilled); false when the user cancelled.
+    bool editPublishSettings(PublishSettings *settings);
 
     // Drops the keys of these rows from the project, keeping an emptied folder, and reloads.
     void dropRows(const QList<ProjectRow> &rows);
