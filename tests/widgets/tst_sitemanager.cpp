@@ -17,6 +17,8 @@
 #include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
+#include <QMimeData>
+#include <QUrl>
 #include <QStatusBar>
 #include <QTest>
 #include <QToolBar>
@@ -122,6 +124,15 @@ void TestSiteManager::browseAndOpenFiles()
     h.list()->setCurrentRow(0);
     QTest::keyClick(h.list(), Qt::Key_Return);
     QCOMPARE(h.rows(), (QStringList{"css", "img", "index.htm"}));
+
+    // Rows drag out as file addresses (the editor opens dropped files); folders do not.
+    {
+        const QModelIndex file = h.list()->model()->index(2, 0);
+        const QModelIndex folder = h.list()->model()->index(0, 0);
+        std::unique_ptr<QMimeData> dragged(h.list()->model()->mimeData({file, folder}));
+        QVERIFY(dragged);
+        QCOMPARE(dragged->urls(), QList<QUrl>{QUrl::fromLocalFile(h.site + QStringLiteral("/index.htm"))});
+    }
 
     // A double click on a file opens it; the untouched first tab takes it, the next file gets a tab.
     h.doubleClickRow(QStringLiteral("index.htm"));
