@@ -93,6 +93,7 @@ PublishDialog::PublishDialog(app::AppFolders folders, app::MainIni *ini, const p
     m_progress = new QProgressBar;
     m_progress->setObjectName(QStringLiteral("Progress"));
     m_progress->setRange(0, 0);
+    m_progress->setTextVisible(false);
     auto *buttons = new QDialogButtonBox;
     m_upload = buttons->addButton(lang.textWithoutAccel(txt::PublishUpload), QDialogButtonBox::AcceptRole);
     m_upload->setObjectName(QStringLiteral("Upload"));
