@@ -1,5 +1,7 @@
 #include "site/ftptransfer.h"
 
+#include "site/localname.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <QSet>
@@ -10,13 +12,6 @@ namespace {
 
 // Deeper than any real site; a server that lists folders without end stops here.
 constexpr int kMaxDepth = 64;
-
-// A remote name that can be a local file name in the chosen folder and nowhere else.
-bool isSafeLocalName(const QString &name)
-{
-    return !name.isEmpty() && name != QLatin1String(".") && name != QLatin1String("..")
-        && !name.contains(QLatin1Char('/')) && !name.contains(QLatin1Char('\\')) && !name.contains(QChar(0));
-}
 
 QString childPath(const QString &folder, const QString &name)
 {
