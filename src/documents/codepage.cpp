@@ -4,11 +4,13 @@
 
 #include <QStringEncoder>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,9 @@ constexpr PageName kPages[] = {
     {1257, "CP1257"},       {1258, "CP1258"},       {437, "CP437"},       {850, "CP850"},
     {866, "CP866"},         {855, "CP855"},         {20866, "KOI8-R"},    {21866, "KOI8-U"},
     {10007, "MACCYRILLIC"}, {10000, "MACINTOSH"},   {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
-    {28595, "ISO-8859-5"},  {28605, "ISO-8859-15"}, {858, "CP858"},
+    {28595, "ISO-8859-5"},  {28605, "ISO-8859-15"}, {858, "CP858"},       {20127, "ASCII"},
+    {10017, "MACUKRAINIAN"}, {10029, "MAC-CENTRALEUROPE"}, {10079, "MAC-IS"}, {28603, "ISO-8859-13"},
+    {28606, "ISO-8859-16"},
 };
 
 constexpr quint64 kHighBits = 0x8080808080808080ULL;
@@ -64,8 +68,9 @@ struct Table {
     }
 };
 
-// The page's own character for byte b, or 0xFFFF when the page leaves the byte undefined.
-char16_t iconvCharacter(iconv_t cd, unsigned char b)
+// The page's own character for byte b, or 0xFFFF when the page leaves the byte undefined. *leadByte
+// turns true when the byte only starts a longer sequence: the page is not a single-byte page.
+char16_t iconvCharacter(iconv_t cd, unsigned char b, bool *leadByte)
 {
     char in = char(b);
     char out[16] = {};
@@ -73,8 +78,11 @@ char16_t iconvCharacter(iconv_t cd, unsigned char b)
     char *pout = out;
     size_t inLeft = 1, outLeft = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1))
+    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1)) {
+        if (errno == EINVAL)
+            *leadByte = true;
         return 0xFFFF;
+    }
     // Pages with combining marks (1255, 1258) hold a base letter back until they see the next byte.
     iconv(cd, nullptr, nullptr, &pout, &outLeft);
     if (sizeof out - outLeft != 2)
@@ -90,8 +98,9 @@ std::unique_ptr<Table> buildTable(const char *name)
     auto t = std::make_unique<Table>();
     t->blocks.emplace_back().fill(-1);
     std::vector<int> undefined;
+    bool multiByte = false;
     for (int b = 0; b < 256; ++b) {
-        const char16_t u = iconvCharacter(cd, static_cast<unsigned char>(b));
+        const char16_t u = iconvCharacter(cd, static_cast<unsigned char>(b), &multiByte);
         // A character the page already gave to an earlier byte would not find its way back here.
         if (u == 0xFFFF || (u >= 0xD800 && u <= 0xDFFF) || t->byteFor(u) >= 0)
             undefined.push_back(b);
@@ -99,6 +108,10 @@ std::unique_ptr<Table> buildTable(const char *name)
             t->map(u, static_cast<unsigned char>(b));
     }
     iconv_close(cd);
+    // A byte that starts a sequence (Shift-JIS, GBK …), or a page whose bytes iconv reads as wider units
+    // (UTF-16), cannot be held in a byte table.
+    if (multiByte || undefined.size() == 256)
+        return nullptr;
     for (int b : undefined) {
         char16_t u = char16_t(0xF700 + b);
         if (b >= 0x80 && b <= 0x9F && t->byteFor(char32_t(b)) < 0)
@@ -207,6 +220,27 @@ qsizetype utf8Length(const Table &t, const unsigned char *s, qsizetype n)
     return length;
 }
 
+// UTF-8 with each broken sequence replaced by "?", as every conversion from UTF-8 does.
+QByteArray validUtf8(const QByteArray &utf8)
+{
+    if (isValidUtf8(utf8))
+        return utf8;
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    QByteArray out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        char32_t cp;
+        const int len = utf8SequenceAt(s, n, i, &cp);
+        if (len)
+            out.append(utf8.constData() + i, len);
+        else
+            out.append('?');
+        i += len ? len : 1;
+    }
+    return out;
+}
+
 } // namespace
 
 const char *codePageName(int codePage)
@@ -216,7 +250,21 @@ const char *codePageName(int codePage)
     for (const auto &p : kPages)
         if (p.number == codePage)
             return p.iconvName;
-    return "";
+    if (codePage <= 0)
+        return "";
+    // ISO 8859 parts by their Windows numbers; every other number as iconv's "CP" name. The names are
+    // kept for the whole run: callers hold the pointer.
+    static std::mutex mutex;
+    static std::map<int, std::string> names;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string &name = names[codePage];
+    if (name.empty()) {
+        if (codePage >= 28591 && codePage <= 28599)
+            name = "ISO-8859-" + std::to_string(codePage - 28590);
+        else
+            name = "CP" + std::to_string(codePage);
+    }
+    return name.c_str();
 }
 
 bool isSupportedCodePage(int codePage)
@@ -424,6 +472,33 @@ qsizetype firstUnmappable(const QByteArray &utf8, int codePage)
         i += len;
     }
     return -1;
+}
+
+QByteArray ConvertCodePage(const QByteArray &text, int sourceCodePage, int targetCodePage)
+{
+    if (sourceCodePage == targetCodePage && sourceCodePage != kUtf8CodePage)
+        return text;
+    if (targetCodePage == kUtf8CodePage) {
+        if (sourceCodePage == kUtf8CodePage)
+            return validUtf8(text);
+        return toUtf8(text, sourceCodePage);
+    }
+    if (sourceCodePage == kUtf8CodePage)
+        return fromUtf8(text, targetCodePage);
+    // Two single-byte pages: one table from source bytes to target bytes.
+    const Table &from = tableOrLatin1(sourceCodePage);
+    const Table &to = tableOrLatin1(targetCodePage);
+    std::array<char, 256> map;
+    for (int b = 0; b < 256; ++b) {
+        const int t = to.byteFor(from.toUnicode[b]);
+        map[b] = t >= 0 ? char(t) : '?';
+    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    const auto *s = reinterpret_cast<const unsigned char *>(text.constData());
+    char *d = out.data();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        d[i] = map[s[i]];
+    return out;
 }
 
 } // namespace qm::documents
