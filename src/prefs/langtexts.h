@@ -17,6 +17,8 @@ inline constexpr int Cancel = 157;                          // table size grid: 
 inline constexpr int WizardFinish = 158;                    // head wizard / site wizard: caption of the finish button
 inline constexpr int YesWord = 164;                         // relative-path question: yes button (first letter raised)
 inline constexpr int NoWord = 165;                          // relative-path question: no button; empty reference node
+inline constexpr int CloseButton = 20;                      // "Закрыть": re-encode dialog's close button
+inline constexpr int ConvertTextCaption = 348;              // "Перекодировать текст ...": re-encode dialog caption
 inline constexpr int FileNotFound = 176;                    // open by path: the file does not exist
 inline constexpr int CopySiteTemplatePrompt = 177;          // new site from template: copy into folder %1?
 inline constexpr int SiteTemplateCopyFailed = 178;          // new site from template: copying failed
@@ -40,6 +42,16 @@ inline constexpr int ProjectFilesLeftOut = 1002;            // files whose paths
 inline constexpr int ProjectNoFileList = 1003;              // import: %1 holds no file list, nothing imported
 inline constexpr int ProjectNameUnusable = 1004;            // site wizard: the name cannot be a file name
 inline constexpr int FileUnreadable = 1005;                 // the file %1 cannot be read
+inline constexpr int EncodingListBadLine = 1006;            // "Encodings.txt" %1: line %2 has no code page number
+inline constexpr int CodePageUnsupported = 1007;            // conversion: code page %1 is not supported
+inline constexpr int NotInEncoding = 1008;                  // conversion: the bytes are not valid in %1 (UTF-8)
+inline constexpr int ChooseTargetEncoding = 1009;           // re-encode dialog: no target encoding chosen
+inline constexpr int FromEncodingLabel = 1010;              // re-encode dialog: label of the source list
+inline constexpr int ToEncodingLabel = 1011;                // re-encode dialog: label of the target list
+inline constexpr int SelectedTextOnly = 1012;               // re-encode dialog: check box
+inline constexpr int ConvertButton = 1013;                  // re-encode dialog: convert button
+inline constexpr int RereadAs = 1014;                       // status bar encoding menu: heading; the panel's hint
+inline constexpr int FileNotWritten = 1015;                 // save to file: %1 could not be written
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -200,6 +212,8 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     NewFolderPrompt, ChooseFolderTitle, IncludeSubfoldersPrompt, IncludeSubfoldersTitle, WizardStep,
     SiteNameMissing, NameAlreadyExists, NewExtensionTitle, FastPreviewOnHint, FastPreviewOffHint,
     EditorPage, PreviewPage, ReplaceAction,
+    CloseButton, ConvertTextCaption, EncodingListBadLine, CodePageUnsupported, NotInEncoding, ChooseTargetEncoding, FromEncodingLabel,
+    ToEncodingLabel, SelectedTextOnly, ConvertButton, RereadAs, FileNotWritten,
 };
 
 } // namespace qm::txt

@@ -32,6 +32,8 @@ class EditorView;
 }
 namespace qm::documents {
 class DocumentTabs;
+class EncodingController;
+class TextToolCommands;
 }
 namespace qm::check {
 class CheckController;
@@ -70,6 +72,7 @@ public:
     CommandSet &commands() const { return *m_commands; }
     documents::DocumentTabs &documents() const { return *m_docs; }
     preview::PreviewController &preview() const { return *m_preview; }
+    documents::EncodingController &encodings() const { return *m_encodings; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -103,6 +106,7 @@ private:
     void registerViewSwitchHandlers();
     void registerTagHandlers();
     void registerPreviewHandlers();
+    void registerTextToolHandlers();
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -137,6 +141,8 @@ private:
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
+    documents::EncodingController *m_encodings = nullptr; // the "Кодировка" menu, conversions, status panel 6
+    documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
