@@ -138,8 +138,11 @@ bool EncodingController::rereadSpans(ui::EditorView &e, QList<ByteRange> spans, 
             return false;
         }
     }
+    // One undo step brings back both the text and the encoding it was read in.
+    e.beginUndoAction();
     ui::applyEdits(e, edits);
-    e.setFormat(convertedFormat(format, newCodePage));
+    e.setFormatAsEdit(convertedFormat(format, newCodePage));
+    e.endUndoAction();
     emit m_docs->statusChanged();
     return true;
 }
