@@ -209,14 +209,21 @@ qsizetype utf8Length(const Table &t, const unsigned char *s, qsizetype n)
 {
     qsizetype length = 0;
     quint64 w;
-    for (qsizetype i = 0; i < n;) {
-        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
-            length += 8;
-            i += 8;
-            continue;
+    qsizetype i = 0;
+    // Eight bytes at a time: a word of ASCII at once, any other word byte by byte (in Cyrillic text
+    // most words hold a letter, so testing each byte's word again would only cost).
+    if (t.asciiIdentity) {
+        for (; i + 8 <= n; i += 8) {
+            if (asciiWord(s + i, &w)) {
+                length += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k)
+                length += t.utf8Length[s[i + k]];
         }
-        length += t.utf8Length[s[i++]];
     }
+    for (; i < n; ++i)
+        length += t.utf8Length[s[i]];
     return length;
 }
 
@@ -362,14 +369,23 @@ QByteArray toUtf8(const QByteArray &bytes, int codePage)
     char *d = out.data();
     prefaultForWriting(d, length);
     quint64 w;
-    for (qsizetype i = 0; i < n;) {
-        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
-            memcpy(d, &w, 8);
-            d += 8;
-            i += 8;
-            continue;
+    qsizetype i = 0;
+    if (t.asciiIdentity) {
+        for (; i + 8 <= n; i += 8) {
+            if (asciiWord(s + i, &w)) {
+                memcpy(d, &w, 8);
+                d += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k) {
+                const unsigned char b = s[i + k];
+                memcpy(d, t.utf8[b].data(), 3);
+                d += t.utf8Length[b];
+            }
         }
-        const unsigned char b = s[i++];
+    }
+    for (; i < n; ++i) {
+        const unsigned char b = s[i];
         memcpy(d, t.utf8[b].data(), 3);
         d += t.utf8Length[b];
     }
@@ -472,6 +488,75 @@ qsizetype firstUnmappable(const QByteArray &utf8, int codePage)
         i += len;
     }
     return -1;
+}
+
+QByteArray rereadSingleByte(const QByteArray &utf8, int current, int source)
+{
+    const Table &from = tableOrLatin1(current);
+    const Table &to = tableOrLatin1(source);
+    // What each one- and two-byte character (U+0000 to U+07FF, all of Cyrillic) becomes, looked up at
+    // once; longer characters go through the tables.
+    struct Out {
+        std::array<char, 3> bytes;
+        unsigned char length;
+    };
+    std::vector<Out> shortChars(0x800);
+    for (char32_t u = 0; u < 0x800; ++u) {
+        Out &o = shortChars[u];
+        const int b = from.byteFor(u);
+        if (b >= 0) {
+            o.bytes = to.utf8[std::size_t(b)];
+            o.length = to.utf8Length[std::size_t(b)];
+        } else if (u < 0x80) {
+            o = {{char(u), 0, 0}, 1};
+        } else {
+            o = {{char(0xC0 | u >> 6), char(0x80 | (u & 0x3F)), 0}, 2};
+        }
+    }
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    // Between pages that keep ASCII, a character of one to three bytes becomes one of as many, or of
+    // three at most for two; otherwise a single byte may become three.
+    const bool ascii = from.asciiIdentity && to.asciiIdentity;
+    QByteArray out(ascii ? n + n / 2 + 3 : 3 * n + 3, Qt::Uninitialized);
+    char *d = out.data();
+    quint64 w;
+    qsizetype i = 0;
+    while (i < n) {
+        if (ascii && i + 8 <= n && asciiWord(s + i, &w)) {
+            memcpy(d, &w, 8);
+            d += 8;
+            i += 8;
+            continue;
+        }
+        // A stretch of characters up to the next word boundary, one by one.
+        const qsizetype stop = std::min(n, i + 8);
+        while (i < stop) {
+            const unsigned char c = s[i];
+            if (c < 0x80 || (c >= 0xC2 && c <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80)) {
+                const char32_t u = c < 0x80 ? c : char32_t(c & 0x1F) << 6 | (s[i + 1] & 0x3F);
+                const Out &o = shortChars[u];
+                memcpy(d, o.bytes.data(), 3);
+                d += o.length;
+                i += c < 0x80 ? 1 : 2;
+                continue;
+            }
+            char32_t cp;
+            const int len = utf8SequenceAt(s, n, i, &cp);
+            const int b = len ? from.byteFor(cp) : -1;
+            if (b >= 0) {
+                memcpy(d, to.utf8[std::size_t(b)].data(), 3);
+                d += to.utf8Length[std::size_t(b)];
+            } else {
+                const int keep = len ? len : 1;
+                memcpy(d, s + i, size_t(keep));
+                d += keep;
+            }
+            i += len ? len : 1;
+        }
+    }
+    out.truncate(d - out.constData());
+    return out;
 }
 
 QByteArray ConvertCodePage(const QByteArray &text, int sourceCodePage, int targetCodePage)

@@ -46,6 +46,11 @@ QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless = nullp
 // Byte offset in utf8 of the first character that fromUtf8 cannot write exactly, or -1.
 qsizetype firstUnmappable(const QByteArray &utf8, int codePage);
 
+// UTF-8 text read from bytes in the single-byte page `current`, as the same bytes read in the
+// single-byte page `source`. A character `current` cannot hold, and a byte sequence that is not UTF-8,
+// is copied as it is.
+QByteArray rereadSingleByte(const QByteArray &utf8, int current, int source);
+
 // Bytes of one code page as bytes of another, through Unicode: decoded as decode() does, encoded with
 // "?" for each character the target cannot hold (and, from UTF-8, for each broken sequence). Both pages
 // should be supported; an unknown one is read and written as ISO-8859-1, as decode() does.

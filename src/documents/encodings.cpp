@@ -278,6 +278,17 @@ RereadError rereadText(QByteArrayView utf8, int current, int source, QByteArray 
         *out = std::move(result);
         return RereadError::None;
     }
+    if (source != kUtf8CodePage) {
+        *out = rereadSingleByte(text, current, source);
+        return RereadError::None;
+    }
+    if (firstUnmappable(text, current) < 0) {
+        // The page holds every character: the bytes are the text's own in it.
+        if (!readAs(fromUtf8(text, current)))
+            return RereadError::NotUtf8;
+        *out = std::move(result);
+        return RereadError::None;
+    }
     result.reserve(text.size());
     const auto *s = reinterpret_cast<const unsigned char *>(text.constData());
     qsizetype at = 0;
