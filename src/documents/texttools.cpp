@@ -71,17 +71,24 @@ char16_t foldAsciiLetter(char16_t u)
     return u >= 'a' && u <= 'z' ? char16_t(u - 'a' + 'A') : u;
 }
 
-// Ordinal comparison with only a–z and A–Z taken as equal.
-int compareAsciiFolded(const QString &a, const QString &b)
+// Comparison by character code, with only a–z and A–Z taken as equal when foldAscii.
+template<bool foldAscii>
+int compareByCode(const QString &a, const QString &b)
 {
     const qsizetype n = std::min(a.size(), b.size());
     const char16_t *pa = reinterpret_cast<const char16_t *>(a.constData());
     const char16_t *pb = reinterpret_cast<const char16_t *>(b.constData());
     for (qsizetype i = 0; i < n; ++i) {
-        const char16_t x = codePointOrder(foldAsciiLetter(pa[i]));
-        const char16_t y = codePointOrder(foldAsciiLetter(pb[i]));
-        if (x != y)
-            return x < y ? -1 : 1;
+        char16_t x = pa[i], y = pb[i];
+        if (x == y)
+            continue;
+        if (foldAscii) {
+            x = foldAsciiLetter(x);
+            y = foldAsciiLetter(y);
+            if (x == y)
+                continue;
+        }
+        return codePointOrder(x) < codePointOrder(y) ? -1 : 1;
     }
     return a.size() == b.size() ? 0 : a.size() < b.size() ? -1 : 1;
 }
@@ -202,7 +209,7 @@ QStringList sortAscending(QStringList lines, const QLocale &locale)
         for (const QString &l : std::as_const(lines))
             keys.push_back(l.toCaseFolded());
         std::stable_sort(order.begin(), order.end(), [&](qsizetype a, qsizetype b) {
-            return compareAsciiFolded(keys[std::size_t(a)], keys[std::size_t(b)]) < 0;
+            return compareByCode<false>(keys[std::size_t(a)], keys[std::size_t(b)]) < 0;
         });
         return byOrder(lines, order);
     }
@@ -224,7 +231,7 @@ QStringList sortDescending(QStringList lines)
     std::vector<qsizetype> order(std::size_t(lines.size()));
     std::iota(order.begin(), order.end(), qsizetype(0));
     std::stable_sort(order.begin(), order.end(),
-                     [&](qsizetype a, qsizetype b) { return compareAsciiFolded(lines[a], lines[b]) < 0; });
+                     [&](qsizetype a, qsizetype b) { return compareByCode<true>(lines[a], lines[b]) < 0; });
     std::reverse(order.begin(), order.end());
     return byOrder(lines, order);
 }

@@ -212,8 +212,9 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     NewFolderPrompt, ChooseFolderTitle, IncludeSubfoldersPrompt, IncludeSubfoldersTitle, WizardStep,
     SiteNameMissing, NameAlreadyExists, NewExtensionTitle, FastPreviewOnHint, FastPreviewOffHint,
     EditorPage, PreviewPage, ReplaceAction,
-    CloseButton, ConvertTextCaption, EncodingListBadLine, CodePageUnsupported, NotInEncoding, ChooseTargetEncoding, FromEncodingLabel,
-    ToEncodingLabel, SelectedTextOnly, ConvertButton, RereadAs, FileNotWritten,
+    CloseButton, ConvertTextCaption, EncodingListBadLine, CodePageUnsupported, NotInEncoding,
+    ChooseTargetEncoding, FromEncodingLabel, ToEncodingLabel, SelectedTextOnly, ConvertButton, RereadAs,
+    FileNotWritten,
 };
 
 } // namespace qm::txt
