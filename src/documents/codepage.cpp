@@ -4,11 +4,13 @@
 
 #include <QStringEncoder>
 #include <array>
+#include <cerrno>
 #include <cstring>
 #include <iconv.h>
 #include <map>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -26,7 +28,9 @@ constexpr PageName kPages[] = {
     {1257, "CP1257"},       {1258, "CP1258"},       {437, "CP437"},       {850, "CP850"},
     {866, "CP866"},         {855, "CP855"},         {20866, "KOI8-R"},    {21866, "KOI8-U"},
     {10007, "MACCYRILLIC"}, {10000, "MACINTOSH"},   {28591, "ISO-8859-1"}, {28592, "ISO-8859-2"},
-    {28595, "ISO-8859-5"},  {28605, "ISO-8859-15"}, {858, "CP858"},
+    {28595, "ISO-8859-5"},  {28605, "ISO-8859-15"}, {858, "CP858"},       {20127, "ASCII"},
+    {10017, "MACUKRAINIAN"}, {10029, "MAC-CENTRALEUROPE"}, {10079, "MAC-IS"}, {28603, "ISO-8859-13"},
+    {28606, "ISO-8859-16"},
 };
 
 constexpr quint64 kHighBits = 0x8080808080808080ULL;
@@ -64,8 +68,9 @@ struct Table {
     }
 };
 
-// The page's own character for byte b, or 0xFFFF when the page leaves the byte undefined.
-char16_t iconvCharacter(iconv_t cd, unsigned char b)
+// The page's own character for byte b, or 0xFFFF when the page leaves the byte undefined. *leadByte
+// turns true when the byte only starts a longer sequence: the page is not a single-byte page.
+char16_t iconvCharacter(iconv_t cd, unsigned char b, bool *leadByte)
 {
     char in = char(b);
     char out[16] = {};
@@ -73,8 +78,11 @@ char16_t iconvCharacter(iconv_t cd, unsigned char b)
     char *pout = out;
     size_t inLeft = 1, outLeft = sizeof out;
     iconv(cd, nullptr, nullptr, nullptr, nullptr);
-    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1))
+    if (iconv(cd, &pin, &inLeft, &pout, &outLeft) == size_t(-1)) {
+        if (errno == EINVAL)
+            *leadByte = true;
         return 0xFFFF;
+    }
     // Pages with combining marks (1255, 1258) hold a base letter back until they see the next byte.
     iconv(cd, nullptr, nullptr, &pout, &outLeft);
     if (sizeof out - outLeft != 2)
@@ -90,8 +98,9 @@ std::unique_ptr<Table> buildTable(const char *name)
     auto t = std::make_unique<Table>();
     t->blocks.emplace_back().fill(-1);
     std::vector<int> undefined;
+    bool multiByte = false;
     for (int b = 0; b < 256; ++b) {
-        const char16_t u = iconvCharacter(cd, static_cast<unsigned char>(b));
+        const char16_t u = iconvCharacter(cd, static_cast<unsigned char>(b), &multiByte);
         // A character the page already gave to an earlier byte would not find its way back here.
         if (u == 0xFFFF || (u >= 0xD800 && u <= 0xDFFF) || t->byteFor(u) >= 0)
             undefined.push_back(b);
@@ -99,6 +108,10 @@ std::unique_ptr<Table> buildTable(const char *name)
             t->map(u, static_cast<unsigned char>(b));
     }
     iconv_close(cd);
+    // A byte that starts a sequence (Shift-JIS, GBK …), or a page whose bytes iconv reads as wider units
+    // (UTF-16), cannot be held in a byte table.
+    if (multiByte || undefined.size() == 256)
+        return nullptr;
     for (int b : undefined) {
         char16_t u = char16_t(0xF700 + b);
         if (b >= 0x80 && b <= 0x9F && t->byteFor(char32_t(b)) < 0)
@@ -196,15 +209,43 @@ qsizetype utf8Length(const Table &t, const unsigned char *s, qsizetype n)
 {
     qsizetype length = 0;
     quint64 w;
-    for (qsizetype i = 0; i < n;) {
-        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
-            length += 8;
-            i += 8;
-            continue;
+    qsizetype i = 0;
+    // Eight bytes at a time: a word of ASCII at once, any other word byte by byte (in Cyrillic text
+    // most words hold a letter, so testing each byte's word again would only cost).
+    if (t.asciiIdentity) {
+        for (; i + 8 <= n; i += 8) {
+            if (asciiWord(s + i, &w)) {
+                length += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k)
+                length += t.utf8Length[s[i + k]];
         }
-        length += t.utf8Length[s[i++]];
     }
+    for (; i < n; ++i)
+        length += t.utf8Length[s[i]];
     return length;
+}
+
+// UTF-8 with each broken sequence replaced by "?", as every conversion from UTF-8 does.
+QByteArray validUtf8(const QByteArray &utf8)
+{
+    if (isValidUtf8(utf8))
+        return utf8;
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    QByteArray out;
+    out.reserve(n);
+    for (qsizetype i = 0; i < n;) {
+        char32_t cp;
+        const int len = utf8SequenceAt(s, n, i, &cp);
+        if (len)
+            out.append(utf8.constData() + i, len);
+        else
+            out.append('?');
+        i += len ? len : 1;
+    }
+    return out;
 }
 
 } // namespace
@@ -216,7 +257,21 @@ const char *codePageName(int codePage)
     for (const auto &p : kPages)
         if (p.number == codePage)
             return p.iconvName;
-    return "";
+    if (codePage <= 0)
+        return "";
+    // ISO 8859 parts by their Windows numbers; every other number as iconv's "CP" name. The names are
+    // kept for the whole run: callers hold the pointer.
+    static std::mutex mutex;
+    static std::map<int, std::string> names;
+    std::lock_guard<std::mutex> lock(mutex);
+    std::string &name = names[codePage];
+    if (name.empty()) {
+        if (codePage >= 28591 && codePage <= 28599)
+            name = "ISO-8859-" + std::to_string(codePage - 28590);
+        else
+            name = "CP" + std::to_string(codePage);
+    }
+    return name.c_str();
 }
 
 bool isSupportedCodePage(int codePage)
@@ -314,14 +369,23 @@ QByteArray toUtf8(const QByteArray &bytes, int codePage)
     char *d = out.data();
     prefaultForWriting(d, length);
     quint64 w;
-    for (qsizetype i = 0; i < n;) {
-        if (t.asciiIdentity && i + 8 <= n && asciiWord(s + i, &w)) {
-            memcpy(d, &w, 8);
-            d += 8;
-            i += 8;
-            continue;
+    qsizetype i = 0;
+    if (t.asciiIdentity) {
+        for (; i + 8 <= n; i += 8) {
+            if (asciiWord(s + i, &w)) {
+                memcpy(d, &w, 8);
+                d += 8;
+                continue;
+            }
+            for (int k = 0; k < 8; ++k) {
+                const unsigned char b = s[i + k];
+                memcpy(d, t.utf8[b].data(), 3);
+                d += t.utf8Length[b];
+            }
         }
-        const unsigned char b = s[i++];
+    }
+    for (; i < n; ++i) {
+        const unsigned char b = s[i];
         memcpy(d, t.utf8[b].data(), 3);
         d += t.utf8Length[b];
     }
@@ -424,6 +488,102 @@ qsizetype firstUnmappable(const QByteArray &utf8, int codePage)
         i += len;
     }
     return -1;
+}
+
+QByteArray rereadSingleByte(const QByteArray &utf8, int current, int source)
+{
+    const Table &from = tableOrLatin1(current);
+    const Table &to = tableOrLatin1(source);
+    // What each one- and two-byte character (U+0000 to U+07FF, all of Cyrillic) becomes, looked up at
+    // once; longer characters go through the tables.
+    struct Out {
+        std::array<char, 3> bytes;
+        unsigned char length;
+    };
+    std::vector<Out> shortChars(0x800);
+    for (char32_t u = 0; u < 0x800; ++u) {
+        Out &o = shortChars[u];
+        const int b = from.byteFor(u);
+        if (b >= 0) {
+            o.bytes = to.utf8[std::size_t(b)];
+            o.length = to.utf8Length[std::size_t(b)];
+        } else if (u < 0x80) {
+            o = {{char(u), 0, 0}, 1};
+        } else {
+            o = {{char(0xC0 | u >> 6), char(0x80 | (u & 0x3F)), 0}, 2};
+        }
+    }
+    const auto *s = reinterpret_cast<const unsigned char *>(utf8.constData());
+    const qsizetype n = utf8.size();
+    // Between pages that keep ASCII, a character of one to three bytes becomes one of as many, or of
+    // three at most for two; otherwise a single byte may become three.
+    const bool ascii = from.asciiIdentity && to.asciiIdentity;
+    QByteArray out(ascii ? n + n / 2 + 3 : 3 * n + 3, Qt::Uninitialized);
+    char *d = out.data();
+    quint64 w;
+    qsizetype i = 0;
+    while (i < n) {
+        if (ascii && i + 8 <= n && asciiWord(s + i, &w)) {
+            memcpy(d, &w, 8);
+            d += 8;
+            i += 8;
+            continue;
+        }
+        // A stretch of characters up to the next word boundary, one by one.
+        const qsizetype stop = std::min(n, i + 8);
+        while (i < stop) {
+            const unsigned char c = s[i];
+            if (c < 0x80 || (c >= 0xC2 && c <= 0xDF && i + 1 < n && (s[i + 1] & 0xC0) == 0x80)) {
+                const char32_t u = c < 0x80 ? c : char32_t(c & 0x1F) << 6 | (s[i + 1] & 0x3F);
+                const Out &o = shortChars[u];
+                memcpy(d, o.bytes.data(), 3);
+                d += o.length;
+                i += c < 0x80 ? 1 : 2;
+                continue;
+            }
+            char32_t cp;
+            const int len = utf8SequenceAt(s, n, i, &cp);
+            const int b = len ? from.byteFor(cp) : -1;
+            if (b >= 0) {
+                memcpy(d, to.utf8[std::size_t(b)].data(), 3);
+                d += to.utf8Length[std::size_t(b)];
+            } else {
+                const int keep = len ? len : 1;
+                memcpy(d, s + i, size_t(keep));
+                d += keep;
+            }
+            i += len ? len : 1;
+        }
+    }
+    out.truncate(d - out.constData());
+    return out;
+}
+
+QByteArray ConvertCodePage(const QByteArray &text, int sourceCodePage, int targetCodePage)
+{
+    if (sourceCodePage == targetCodePage && sourceCodePage != kUtf8CodePage)
+        return text;
+    if (targetCodePage == kUtf8CodePage) {
+        if (sourceCodePage == kUtf8CodePage)
+            return validUtf8(text);
+        return toUtf8(text, sourceCodePage);
+    }
+    if (sourceCodePage == kUtf8CodePage)
+        return fromUtf8(text, targetCodePage);
+    // Two single-byte pages: one table from source bytes to target bytes.
+    const Table &from = tableOrLatin1(sourceCodePage);
+    const Table &to = tableOrLatin1(targetCodePage);
+    std::array<char, 256> map;
+    for (int b = 0; b < 256; ++b) {
+        const int t = to.byteFor(from.toUnicode[b]);
+        map[b] = t >= 0 ? char(t) : '?';
+    }
+    QByteArray out(text.size(), Qt::Uninitialized);
+    const auto *s = reinterpret_cast<const unsigned char *>(text.constData());
+    char *d = out.data();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i)
+        d[i] = map[s[i]];
+    return out;
 }
 
 } // namespace qm::documents

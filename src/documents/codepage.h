@@ -1,7 +1,8 @@
 // Conversion between text and the 8-bit code pages the program meets (Windows-1251 and the other
 // Cyrillic pages, Windows-1252 …), named by their Windows code-page numbers as the data files store
 // them; 65001 is UTF-8. Single-byte pages go through 256-entry tables built once from iconv, so large
-// documents convert at memory speed.
+// documents convert at memory speed. Every single-byte page iconv knows by a Windows number can be
+// used; multi-byte pages (932, 936 …) are not supported.
 //
 // Every byte of a single-byte page decodes to a character that encodes back to the same byte, so a
 // file read in a page and saved unchanged is byte-identical. A byte the page leaves undefined (0x98 in
@@ -18,7 +19,8 @@ inline constexpr int kUtf8CodePage = 65001;
 
 // True when the code page is known (UTF-8 or a single-byte page iconv can build a table for).
 bool isSupportedCodePage(int codePage);
-// The iconv name of a code page number ("CP1251", "KOI8-R"), or an empty string.
+// The iconv name of a code page number ("CP1251", "KOI8-R", "CP1125" for a number the program has no
+// name of its own for), or an empty string for a number that names no code page (0, negative).
 const char *codePageName(int codePage);
 
 bool isValidUtf8(const QByteArray &bytes);
@@ -43,5 +45,15 @@ qsizetype utf8Size(const QByteArray &bytes, int codePage);
 QByteArray fromUtf8(const QByteArray &utf8, int codePage, bool *lossless = nullptr);
 // Byte offset in utf8 of the first character that fromUtf8 cannot write exactly, or -1.
 qsizetype firstUnmappable(const QByteArray &utf8, int codePage);
+
+// UTF-8 text read from bytes in the single-byte page `current`, as the same bytes read in the
+// single-byte page `source`. A character `current` cannot hold, and a byte sequence that is not UTF-8,
+// is copied as it is.
+QByteArray rereadSingleByte(const QByteArray &utf8, int current, int source);
+
+// Bytes of one code page as bytes of another, through Unicode: decoded as decode() does, encoded with
+// "?" for each character the target cannot hold (and, from UTF-8, for each broken sequence). Both pages
+// should be supported; an unknown one is read and written as ISO-8859-1, as decode() does.
+QByteArray ConvertCodePage(const QByteArray &text, int sourceCodePage, int targetCodePage);
 
 } // namespace qm::documents

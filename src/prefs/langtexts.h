@@ -17,6 +17,8 @@ inline constexpr int Cancel = 157;                          // table size grid: 
 inline constexpr int WizardFinish = 158;                    // head wizard / site wizard: caption of the finish button
 inline constexpr int YesWord = 164;                         // relative-path question: yes button (first letter raised)
 inline constexpr int NoWord = 165;                          // relative-path question: no button; empty reference node
+inline constexpr int CloseButton = 20;                      // "Закрыть": re-encode dialog's close button
+inline constexpr int ConvertTextCaption = 348;              // "Перекодировать текст ...": re-encode dialog caption
 inline constexpr int FileNotFound = 176;                    // open by path: the file does not exist
 inline constexpr int CopySiteTemplatePrompt = 177;          // new site from template: copy into folder %1?
 inline constexpr int SiteTemplateCopyFailed = 178;          // new site from template: copying failed
@@ -64,6 +66,16 @@ inline constexpr int ProjectMenu = 598;                     // site manager: "П
 inline constexpr int FilesMenu = 602;                       // site manager: "Файлы" menu; 603-614 its items
 inline constexpr int FunctionsMenu = 615;                   // site manager: "Функции" menu
 inline constexpr int CheckMarksMenu = 643;                  // site manager: "Выделение" submenu
+inline constexpr int EncodingListBadLine = 1023;            // "Encodings.txt" %1: line %2 has no code page number
+inline constexpr int CodePageUnsupported = 1024;            // conversion: code page %1 is not supported
+inline constexpr int NotInEncoding = 1025;                  // conversion: the bytes are not valid in %1 (UTF-8)
+inline constexpr int ChooseTargetEncoding = 1026;           // re-encode dialog: no target encoding chosen
+inline constexpr int FromEncodingLabel = 1027;              // re-encode dialog: label of the source list
+inline constexpr int ToEncodingLabel = 1028;                // re-encode dialog: label of the target list
+inline constexpr int SelectedTextOnly = 1029;               // re-encode dialog: check box
+inline constexpr int ConvertButton = 1030;                  // re-encode dialog: convert button
+inline constexpr int RereadAs = 1031;                       // status bar encoding menu: heading; the panel's hint
+inline constexpr int FileNotWritten = 1032;                 // save to file: %1 could not be written
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -224,6 +236,15 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     NewFolderPrompt, ChooseFolderTitle, IncludeSubfoldersPrompt, IncludeSubfoldersTitle, WizardStep,
     SiteNameMissing, NameAlreadyExists, NewExtensionTitle, FastPreviewOnHint, FastPreviewOffHint,
     EditorPage, PreviewPage, ReplaceAction,
+    CloseButton, ConvertTextCaption, EncodingListBadLine, CodePageUnsupported, NotInEncoding,
+    ChooseTargetEncoding, FromEncodingLabel, ToEncodingLabel, SelectedTextOnly, ConvertButton, RereadAs,
+    FileNotWritten,
+    ProjectFilesLeftOut, ProjectNoFileList, ProjectNameUnusable, FileUnreadable, NameUnusable, SettingsCaption,
+    InspectorOpacity, AddFilesHint, DeleteHint, ClearHint, SiteWizardCaption, SiteFilesStep, SiteNameLabel,
+    AddFolderHint, ProjectInspectorCaption, ProjectsLabel, DeleteProjectCommand, ProjectMenu, FilesMenu,
+    FunctionsMenu, CheckMarksMenu, PublishSettingsCommand, PublishCommand, PublishAccountLabel, PublishLocalLabel,
+    PublishRemoteLabel, PublishNotSetUp, PublishNothing, PublishNew, PublishChanged, PublishConflict, PublishUpload,
+    PublishDone, PublishStopped, PublishChecking, PublishConflictNote, PeerNotVouchedFor,
 };
 
 } // namespace qm::txt

@@ -122,6 +122,13 @@ int languageCodePage(const QString &languageFolder)
     return 1251;
 }
 
+bool languageDetectsCyrillic(const QString &languageFolder)
+{
+    int on = 0;
+    const auto v = languageSetting(languageFolder, QStringLiteral("EnableCyrDetection"));
+    return v && app::ini::parseInteger(v->trimmed(), &on) && on != 0;
+}
+
 QString languageLocale(const QString &languageFolder)
 {
     return languageSetting(languageFolder, QStringLiteral("Locale")).value_or(QString()).trimmed();

@@ -61,6 +61,9 @@ QString formatMessage(const QString &text, const QStringList &values);
 
 // The 8-bit code page of a language folder's "LangSettings.ini" (key "CodePage"); 1251 when unset.
 int languageCodePage(const QString &languageFolder);
+// Whether files that are not UTF-8 are opened in the Cyrillic code page their bytes suggest: key
+// "EnableCyrDetection" of a language folder's "LangSettings.ini" (an integer, not 0 = on; off when unset).
+bool languageDetectsCyrillic(const QString &languageFolder);
 // The locale of a language folder's "LangSettings.ini" (key "Locale", for example "ru"): the toolkit's
 // own dialogs and buttons speak it. Empty when unset.
 QString languageLocale(const QString &languageFolder);

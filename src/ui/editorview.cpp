@@ -62,8 +62,17 @@ EditorView::EditorView(QWidget *parent)
     // character in front of an edit each time an edit is announced as done, which made a keystroke
     // near the end of a large document cost time in proportion to the document. Listeners (the
     // colouring, the margin width) take the line count after the edit when they next look.
-    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE));
-    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this] {
+    // The editor's own undo actions (a format given with setFormatAsEdit) are announced too.
+    SendScintilla(SCI_SETMODEVENTMASK, long(SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE | SC_MOD_CONTAINER));
+    connect(this, &QsciScintillaBase::SCN_MODIFIED, this, [this](int, int type, const char *, int, int, int, int, int, int token) {
+        if (type & SC_MOD_CONTAINER) {
+            if (token > 0 && std::size_t(token) <= m_formatSteps.size() && (type & (SC_PERFORMED_UNDO | SC_PERFORMED_REDO))) {
+                const auto &[before, after] = m_formatSteps[std::size_t(token) - 1];
+                setFormat(type & SC_PERFORMED_UNDO ? before : after);
+                emit formatChanged();
+            }
+            return;
+        }
         if (m_marginCheckQueued)
             return;
         m_marginCheckQueued = true;
@@ -123,6 +132,7 @@ void EditorView::finishLoad()
     m_eventMaskBeforeLoad = -1;
     SendScintilla(SCI_SETUNDOCOLLECTION, 1L);
     SendScintilla(SCI_EMPTYUNDOBUFFER);
+    m_formatSteps.clear();
     SendScintilla(SCI_SETSAVEPOINT);
     // The lexer heard nothing of the load: its line states start afresh, styled as shown.
     if (m_lexer)
@@ -152,6 +162,16 @@ void EditorView::setFormat(const documents::TextFormat &format)
     case documents::LineEnd::Lf: setEolMode(EolUnix); break;
     case documents::LineEnd::Cr: setEolMode(EolMac); break;
     }
+}
+
+void EditorView::setFormatAsEdit(const documents::TextFormat &format)
+{
+    if (format == m_format)
+        return;
+    m_formatSteps.emplace_back(m_format, format);
+    SendScintilla(SCI_ADDUNDOACTION, long(m_formatSteps.size()), 0L);
+    setFormat(format);
+    emit formatChanged();
 }
 
 void EditorView::applySettings(const documents::EditorSettings &s)

@@ -13,6 +13,8 @@
 
 #include <Qsci/qsciscintilla.h>
 #include <QList>
+#include <utility>
+#include <vector>
 
 namespace qm::documents::colouring {
 class ColourSchemes;
@@ -40,6 +42,9 @@ public:
     // The format the document is saved in; its line-end style is used for new lines.
     const documents::TextFormat &format() const { return m_format; }
     void setFormat(const documents::TextFormat &format);
+    // The same as a step of the current undo action (a conversion of the text to another encoding):
+    // undo and redo bring the format back together with the text. Emits formatChanged.
+    void setFormatAsEdit(const documents::TextFormat &format);
 
     void applySettings(const documents::EditorSettings &s);
     void setWordWrap(bool on);
@@ -68,6 +73,8 @@ public:
 
 signals:
     void filesDropped(const QStringList &paths);
+    // setFormatAsEdit, or undo or redo of it, changed the format.
+    void formatChanged();
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
@@ -91,6 +98,8 @@ private:
     void forSelectedLines(void (QsciScintilla::*change)(int));
 
     documents::TextFormat m_format;
+    // The format before and after each setFormatAsEdit; the undo action's token is the index + 1.
+    std::vector<std::pair<documents::TextFormat, documents::TextFormat>> m_formatSteps;
     long m_eventMaskBeforeLoad = -1; // while a text is loaded in pieces
     int m_marginLines = 0;            // the line count the number margin was sized for
     bool m_marginCheckQueued = false;

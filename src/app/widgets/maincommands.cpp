@@ -5,6 +5,8 @@
 #include "check/widgets/checkcontroller.h"
 #include "documents/recentfiles.h"
 #include "documents/widgets/documenttabs.h"
+#include "documents/widgets/encodingcontroller.h"
+#include "documents/widgets/texttoolcommands.h"
 #include "preview/widgets/previewcontroller.h"
 #include "ui/editorview.h"
 
@@ -82,6 +84,7 @@ void MainForm::registerHandlers()
     registerDocumentHandlers();
     registerTagHandlers();
     registerPreviewHandlers();
+    registerTextToolHandlers();
     registerMenuOpening();
 }
 
@@ -136,6 +139,49 @@ void MainForm::registerPreviewHandlers()
     c.setHandler(QStringLiteral("Ghjcvjnhgjl1"), [p] { p->openUnderServer(); });
     if (QMenu *run = c.menu(QStringLiteral("Run1")))
         connect(run, &QMenu::aboutToShow, p, &preview::PreviewController::updatePreviewMenu);
+}
+
+void MainForm::registerTextToolHandlers()
+{
+    CommandSet &c = *m_commands;
+    documents::TextToolCommands *t = m_textTools;
+    using documents::LayoutRepair;
+    using documents::SortOrder;
+    // Each runs on the current document and gives the keyboard back to its editor.
+    auto tool = [this](auto fn) {
+        return [this, fn] {
+            fn();
+            m_docs->switchToEdit();
+        };
+    };
+    c.setHandler(QStringLiteral("N104"), tool([t] { t->removeEmptyLines(); }));
+    c.setHandler(QStringLiteral("N111"), tool([t] { t->trimLines(); }));
+    c.setHandler(QStringLiteral("N122"), tool([t] { t->numberLines(); }));
+    c.setHandler(QStringLiteral("N74"), tool([t] { t->sortLines(SortOrder::Ascending); }));
+    c.setHandler(QStringLiteral("N88"), tool([t] { t->sortLines(SortOrder::Descending); }));
+    c.setHandler(QStringLiteral("N90"), tool([t] { t->sortLines(SortOrder::Random); }));
+    for (const char *n : {"Uppercase1", "Uppercase2"})
+        c.setHandler(QString::fromLatin1(n), tool([t] { t->upperCase(); }));
+    for (const char *n : {"Lowercase1", "Lowercase2"})
+        c.setHandler(QString::fromLatin1(n), tool([t] { t->lowerCase(); }));
+    for (const char *n : {"N10", "N16"})
+        c.setHandler(QString::fromLatin1(n), tool([t] { t->invertCase(); }));
+    c.setHandler(QStringLiteral("N99"), tool([t] { t->repairLayout(LayoutRepair::CyrillicToLatin); }));
+    c.setHandler(QStringLiteral("N100"), tool([t] { t->repairLayout(LayoutRepair::LatinToCyrillic); }));
+    c.setHandler(QStringLiteral("Setcomment1"), tool([t] { t->commentOut(); }));
+    c.setHandler(QStringLiteral("N49"), tool([t] { t->duplicateLine(); }));
+    c.setHandler(QStringLiteral("N75"), tool([t] { t->insertLineNumber(); }));
+    c.setHandler(QStringLiteral("N66"), tool([t] { t->insertFileName(false); }));
+    c.setHandler(QStringLiteral("N67"), tool([t] { t->insertFileName(true); }));
+    c.setHandler(QStringLiteral("N010"), tool([t] { t->insertRandomNumber(11); }));
+    c.setHandler(QStringLiteral("N0100"), tool([t] { t->insertRandomNumber(101); }));
+    c.setHandler(QStringLiteral("N91"), tool([t] { t->loadFromFile(); }));
+    c.setHandler(QStringLiteral("N92"), tool([t] { t->saveToFile(); }));
+    c.setHandler(QStringLiteral("Wordcount1"), [t] { t->showStatistics(); });
+
+    documents::EncodingController *enc = m_encodings;
+    c.setHandler(QStringLiteral("N125"), tool([enc] { enc->detect(); }));
+    c.setHandler(QStringLiteral("N123"), tool([enc] { enc->showForm(); }));
 }
 
 } // namespace qm::app

@@ -8,6 +8,8 @@
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
+#include "documents/widgets/encodingcontroller.h"
+#include "documents/widgets/texttoolcommands.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
@@ -162,6 +164,9 @@ void MainForm::buildWidgets()
         previewControls.browsers[n - 1] = m_commands->action(QStringLiteral("ff%1").arg(n));
     previewControls.underServer = m_commands->action(QStringLiteral("Ghjcvjnhgjl1"));
     m_preview = new preview::PreviewController(this, m_docs, m_ctx.ini, m_ctx.lang, previewControls);
+    m_encodings = new documents::EncodingController(this, m_docs, m_ctx.folders, m_ctx.ini, m_ctx.lang,
+                                                    m_commands->menu(QStringLiteral("Encoding")), m_panels[5]);
+    m_textTools = new documents::TextToolCommands(this, m_docs, m_ctx.ini, m_ctx.lang);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -246,6 +251,9 @@ void MainForm::loadLanguage()
     m_check->applyLanguage();
     m_preview->applyLanguage();
     m_siteManager->applyLanguage();
+    // The code-page items of "Кодировка" come from the language's "Encodings.txt".
+    m_encodings->buildMenu();
+    m_encodings->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

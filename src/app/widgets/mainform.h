@@ -32,6 +32,8 @@ class EditorView;
 }
 namespace qm::documents {
 class DocumentTabs;
+class EncodingController;
+class TextToolCommands;
 }
 namespace qm::check {
 class CheckController;
@@ -73,6 +75,7 @@ public:
     CommandSet &commands() const { return *m_commands; }
     documents::DocumentTabs &documents() const { return *m_docs; }
     preview::PreviewController &preview() const { return *m_preview; }
+    documents::EncodingController &encodings() const { return *m_encodings; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -106,6 +109,7 @@ private:
     void registerViewSwitchHandlers();
     void registerTagHandlers();
     void registerPreviewHandlers();
+    void registerTextToolHandlers();
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -142,6 +146,8 @@ private:
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
     site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
+    documents::EncodingController *m_encodings = nullptr; // the "Кодировка" menu, conversions, status panel 6
+    documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

@@ -10,6 +10,7 @@
 #include "check/widgets/checkcontroller.h"
 #include "documents/fileproperties.h"
 #include "documents/widgets/documenttabs.h"
+#include "documents/widgets/encodingcontroller.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "ui/editorlines.h"
@@ -197,6 +198,7 @@ void MainForm::updateStatus()
     m_panels[1]->setText(QStringLiteral("%1 : %2").arg(line + 1).arg(col + 1));
     m_panels[3]->setText(e->overwriteMode() ? QStringLiteral("OVR") : QStringLiteral("INS"));
     m_panels[4]->setText(e->isModified() ? text(txt::Modified) : QString());
+    m_encodings->updatePanel();
     enableCommand("Save1", e->isModified());
     const bool selection = e->hasSelectedText();
     enableCommand("Undo1", e->isUndoAvailable());
@@ -326,6 +328,9 @@ void MainForm::panelPressed(int panel, Qt::MouseButton button, const QPoint &glo
             e->setOverwriteMode(!e->overwriteMode());
             updateStatus();
         }
+    } else if (panel == 6) {
+        // The document's encoding: a press offers to read the text again in another one.
+        m_encodings->offerReread(globalPos);
     }
 }
 

@@ -50,9 +50,8 @@ bool DocumentTabs::openByPath(const QString &path)
                             longest.feed(data, size);
                             editorSink.append(data, size);
                         }};
-    const LoadResult r = streamDocument(path, prefs::languageCodePage(m_ctx.folders.language(
-                                                  m_ctx.ini->read(app::keys::Language))),
-                                        sink);
+    const int fallback = fallbackCodePage();
+    LoadResult r = streamDocument(path, fallback, sink);
     if (r.ok() && !begun) {
         editorSink.begin(0); // an empty file: nothing was streamed, the old text must still go
         begun = true;
@@ -84,6 +83,16 @@ bool DocumentTabs::openByPath(const QString &path)
         report(message);
         return false;
     }
+    if (r.text.format.codePage != kUtf8CodePage) {
+        // Read again in the code page the bytes suggest, when the language asks for detection. The
+        // fallback page holds every byte, so its text gives the file's bytes back exactly.
+        const QByteArray bytes = fromUtf8(e->documentBytes(), fallback);
+        const int page = codePageFor(bytes);
+        if (page != fallback) {
+            e->setDocumentBytes(toUtf8(bytes, page));
+            r.text.format.codePage = page;
+        }
+    }
     if (longest.longest() > kGiantLineBytes) {
         const QString question = prefs::formatMessage(
             text(txt::GiantLine), {QDir::toNativeSeparators(path), QLocale().toString(longest.longest())});
@@ -113,6 +122,19 @@ bool DocumentTabs::openByPath(const QString &path)
     recordInHistory(*m_ctx.ini, absolute);
     emit statusChanged();
     return true;
+}
+
+int DocumentTabs::fallbackCodePage() const
+{
+    return prefs::languageCodePage(m_ctx.folders.language(m_ctx.ini->read(app::keys::Language)));
+}
+
+int DocumentTabs::codePageFor(const QByteArray &bytes) const
+{
+    const int fallback = fallbackCodePage();
+    const int page = m_chooseCodePage ? m_chooseCodePage(bytes, fallback) : 0;
+    // Only a single-byte page reads every byte; UTF-8 was tried before the fallback.
+    return page > 0 && page != kUtf8CodePage && isSupportedCodePage(page) ? page : fallback;
 }
 
 void DocumentTabs::showLongLineBar(ui::EditorView *editor, const QString &message)

@@ -149,6 +149,10 @@ int DocumentTabs::newTab(bool initialForm)
             emit statusChanged();
     });
     connect(editor, &ui::EditorView::filesDropped, this, &DocumentTabs::dropFiles);
+    connect(editor, &ui::EditorView::formatChanged, this, [this, editor] {
+        if (editor == currentEditor())
+            emit statusChanged();
+    });
     if (m_ctx.tagMaster) {
         const ui::CompletionSetup setup{m_ctx.folders.data(), m_ctx.ini, m_ctx.lang, m_ctx.tagMaster,
                                         m_ctx.corrections};

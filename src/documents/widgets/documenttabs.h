@@ -12,6 +12,7 @@
 #include "ui/filechooser.h"
 
 #include <QSet>
+#include <functional>
 #include <QTabWidget>
 
 namespace qm::app {
@@ -98,6 +99,17 @@ public:
     void reloadCompletionSettings();
     // Replaces the file dialogs (tests answer for the user this way).
     void setFileChooser(ui::FileChooser chooser) { m_chooseFiles = std::move(chooser); }
+    // The file dialog of the documents, for the commands that read or write other files.
+    QStringList chooseFiles(const ui::FileRequest &request) { return m_chooseFiles(window(), request); }
+
+    // Decides the code page of a file that is not UTF-8 from its bytes: a code page to read it in, or 0
+    // for the language's fallback. Without one (or when it answers 0) files are read in the fallback.
+    using CodePageChooser = std::function<int(const QByteArray &bytes, int fallbackCodePage)>;
+    void setCodePageChooser(CodePageChooser chooser) { m_chooseCodePage = std::move(chooser); }
+    // The language's code page for files that are not UTF-8.
+    int fallbackCodePage() const;
+    // The code page to read 8-bit bytes in: what the chooser decides, else the fallback.
+    int codePageFor(const QByteArray &bytes) const;
 
 signals:
     // Caret, selection, modified flag or insert mode of the current editor changed, or a tab switch.
@@ -132,6 +144,7 @@ private:
     ui::EditorView::SelectionMode m_selectionMode = ui::EditorView::SelectionMode::Normal;
     int m_menuTab = -1;
     ui::FileChooser m_chooseFiles = ui::chooseWithDialog;
+    CodePageChooser m_chooseCodePage;
     QSet<QString> m_reportedMissing; // completion list files already reported missing
 };
 
