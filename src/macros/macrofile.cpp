@@ -163,12 +163,12 @@ QByteArray serializeMacro(const Macro &macro)
         case EventKind::Char:
         case EventKind::String: {
             QString text = e.text;
-            if (const qsizetype zero = text.indexOf(QChar(0)); zero >= 0)
-                text.truncate(zero);
             if (e.kind() == EventKind::Char && text.size() == 1 && text[0].unicode() < 0x80) {
                 putU16(out, code::TypedChar);
                 out.append(char(text[0].unicode()));
             } else {
+                if (const qsizetype zero = text.indexOf(QChar(0)); zero >= 0)
+                    text.truncate(zero);
                 // Anything but ASCII goes as UTF-8, which has no single byte for it.
                 const QByteArray utf8 = text.toUtf8();
                 putU16(out, code::InsertedString);

@@ -76,6 +76,7 @@ TEST(MacroFile, EveryKindOfEventReadsBackAsWritten)
         MacroEvent::plain(number(EditorCommand::LineBreak)),
         withRepeat(MacroEvent::plain(number(EditorCommand::DeleteBack)), 255),
         MacroEvent::typed(QStringLiteral("x")),
+        MacroEvent::typed(QString(QChar(0))),                   // a zero byte is a character here, not an end
         MacroEvent::typed(QStringLiteral("ж")),                 // not ASCII: written as a string
         MacroEvent::typed(QString::fromUcs4(U"\U0001F600", 1)), // outside the BMP
         MacroEvent::typed(QStringLiteral("<b></b>")),
@@ -89,7 +90,7 @@ TEST(MacroFile, EveryKindOfEventReadsBackAsWritten)
     const MacroReadResult r = parseMacro(serializeMacro(m), 1251);
     ASSERT_TRUE(r.ok()) << int(r.error.kind);
     EXPECT_EQ(shown(r.macro), shown(m));
-    EXPECT_EQ(r.macro[3].kind(), EventKind::Char) << "a one-character string reads back as a typed character";
+    EXPECT_EQ(r.macro[4].kind(), EventKind::Char) << "a one-character string reads back as a typed character";
 }
 
 TEST(MacroFile, TextsNotInUtf8AreReadInTheGivenCodePage)
