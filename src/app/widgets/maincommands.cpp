@@ -5,6 +5,7 @@
 #include "check/widgets/checkcontroller.h"
 #include "documents/recentfiles.h"
 #include "documents/widgets/documenttabs.h"
+#include "macros/widgets/macrocontroller.h"
 #include "preview/widgets/previewcontroller.h"
 #include "ui/editorview.h"
 
@@ -82,7 +83,24 @@ void MainForm::registerHandlers()
     registerDocumentHandlers();
     registerTagHandlers();
     registerPreviewHandlers();
+    registerMacroHandlers();
     registerMenuOpening();
+}
+
+void MainForm::registerMacroHandlers()
+{
+    CommandSet &c = *m_commands;
+    macros::MacroController *m = m_macros;
+    const std::pair<const char *, void (macros::MacroController::*)()> commands[] = {
+        {"N113", &macros::MacroController::startRecording}, {"N126", &macros::MacroController::pauseOrResume},
+        {"N114", &macros::MacroController::stopRecording},  {"N118", &macros::MacroController::run},
+        {"N117", &macros::MacroController::saveToFile},     {"N116", &macros::MacroController::loadFromFile},
+        {"N121", &macros::MacroController::addToFavourites}, {"N51", &macros::MacroController::showManager},
+    };
+    for (const auto &[name, fn] : commands)
+        c.setHandler(QString::fromLatin1(name), [m, fn = fn] { (m->*fn)(); });
+    // Handlers enable their commands; the macro rules decide.
+    m->updateMenu();
 }
 
 void MainForm::registerDocumentHandlers()

@@ -8,6 +8,7 @@
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
+#include "macros/widgets/macrocontroller.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
@@ -162,6 +163,25 @@ void MainForm::buildWidgets()
         previewControls.browsers[n - 1] = m_commands->action(QStringLiteral("ff%1").arg(n));
     previewControls.underServer = m_commands->action(QStringLiteral("Ghjcvjnhgjl1"));
     m_preview = new preview::PreviewController(this, m_docs, m_ctx.ini, m_ctx.lang, previewControls);
+    macros::MacroControls macroControls;
+    macroControls.macroMenu = m_commands->menu(QStringLiteral("N112"));
+    macroControls.favouritesMenu = m_commands->menu(QStringLiteral("N120"));
+    macroControls.startRecording = m_commands->action(QStringLiteral("N113"));
+    macroControls.pauseResume = m_commands->action(QStringLiteral("N126"));
+    macroControls.stopRecording = m_commands->action(QStringLiteral("N114"));
+    macroControls.run = m_commands->action(QStringLiteral("N118"));
+    macroControls.addFavourite = m_commands->action(QStringLiteral("N121"));
+    macroControls.load = m_commands->action(QStringLiteral("N116"));
+    macroControls.save = m_commands->action(QStringLiteral("N117"));
+    macroControls.manager = m_commands->action(QStringLiteral("N51"));
+    macroControls.statusPanel = m_panels[0];
+    macroControls.menuHasShortcut = [this](QKeyCombination key) {
+        for (const QAction *a : m_commands->actions())
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut()[0] == key)
+                return true;
+        return false;
+    };
+    m_macros = new macros::MacroController(this, m_docs, m_ctx.lang, m_ctx.folders, std::move(macroControls));
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -245,6 +265,7 @@ void MainForm::loadLanguage()
     }
     m_check->applyLanguage();
     m_preview->applyLanguage();
+    m_macros->applyLanguage(prefs::languageCodePage(folder));
     m_siteManager->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);

@@ -42,6 +42,9 @@ class PreviewController;
 namespace qm::site {
 class SiteManager;
 }
+namespace qm::macros {
+class MacroController;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -73,6 +76,7 @@ public:
     CommandSet &commands() const { return *m_commands; }
     documents::DocumentTabs &documents() const { return *m_docs; }
     preview::PreviewController &preview() const { return *m_preview; }
+    macros::MacroController &macros() const { return *m_macros; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -106,6 +110,7 @@ private:
     void registerViewSwitchHandlers();
     void registerTagHandlers();
     void registerPreviewHandlers();
+    void registerMacroHandlers();
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -141,6 +146,7 @@ private:
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
+    macros::MacroController *m_macros = nullptr;
     site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
