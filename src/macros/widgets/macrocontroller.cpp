@@ -70,10 +70,14 @@ MacroController::MacroController(QWidget *mainWindow, documents::DocumentTabs *t
     connect(m_recorder, &MacroRecorder::stateChanged, this, &MacroController::onStateChanged);
     connect(m_recorder, &MacroRecorder::macroChanged, this, &MacroController::updateMenu);
     if (m_c.macroMenu)
-        connect(m_c.macroMenu, &QMenu::aboutToShow, this, &MacroController::updateMenu);
+        connect(m_c.macroMenu, &QMenu::aboutToShow, this, [this] {
+            updateMenu();
+            rebuildFavouritesMenu();
+        });
     if (m_c.statusPanel)
         m_c.statusPanel->installEventFilter(this);
-    connect(m_tabs, &QTabWidget::currentChanged, this, &MacroController::attachKeys);
+    // Tabs are added and switched with the strip's signals blocked; the status signal follows both.
+    connect(m_tabs, &documents::DocumentTabs::statusChanged, this, &MacroController::attachKeys);
     attachKeys();
     updateMenu();
 }
@@ -91,9 +95,12 @@ QString MacroController::text(int n) const
 
 void MacroController::attachKeys()
 {
-    // The recorder is attached to whichever editor becomes current; a filter installed twice acts once.
-    if (ui::EditorView *e = m_tabs->currentEditor())
-        e->installEventFilter(this);
+    // The recorder's keys go with whichever editor is current (every editor keeps them once it had them).
+    ui::EditorView *e = m_tabs->currentEditor();
+    if (!e || e == m_keysOn)
+        return;
+    m_keysOn = e;
+    e->installEventFilter(this);
 }
 
 MacroTarget *MacroController::currentTarget()
@@ -246,15 +253,21 @@ void MacroController::updateMenu()
         m_c.pauseResume->setText(text(m.pauseCaption));
         m_c.pauseResume->setStatusTip(prefs::LanguageTable::removeAccel(m_c.pauseResume->text()));
     }
-    if (QMenu *menu = m_c.favouritesMenu) {
-        menu->clear();
-        menu->menuAction()->setEnabled(m.favourites);
-        for (const QString &name : favourites) {
-            QString caption = name + QLatin1String(kMacroExtension);
-            QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
-            a->setData(name);
-            connect(a, &QAction::triggered, this, [this, name] { playFavourite(name); });
-        }
+    if (m_c.favouritesMenu)
+        m_c.favouritesMenu->menuAction()->setEnabled(m.favourites);
+}
+
+void MacroController::rebuildFavouritesMenu()
+{
+    QMenu *menu = m_c.favouritesMenu;
+    if (!menu)
+        return;
+    menu->clear();
+    for (const QString &name : favouriteNames(m_folder)) {
+        QString caption = name + QLatin1String(kMacroExtension);
+        QAction *a = menu->addAction(caption.replace(QLatin1Char('&'), QLatin1String("&&")));
+        a->setData(name);
+        connect(a, &QAction::triggered, this, [this, name] { playFavourite(name); });
     }
 }
 

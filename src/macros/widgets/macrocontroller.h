@@ -21,6 +21,7 @@
 
 #include <QKeyCombination>
 #include <QObject>
+#include <QPointer>
 #include <QSet>
 #include <functional>
 
@@ -78,8 +79,10 @@ public:
     void showManager();      // N51
     // Loads a favourite and plays it into the current editor.
     void playFavourite(const QString &name);
-    // Enabling of the menu items and the favourites sub-menu, as when the macro menu opens.
+    // Enabling of the menu items and the pause item's caption (also kept up to date as the state changes).
     void updateMenu();
+    // The favourites sub-menu, one entry per favourite; rebuilt as the macro menu opens.
+    void rebuildFavouritesMenu();
     // Captions in the current language; codePage reads macro files that are not UTF-8.
     void applyLanguage(int codePage);
 
@@ -114,6 +117,7 @@ private:
     ui::FileChooser m_chooseFiles;
     MacroManagerForm::AskName m_askName;
     QSet<const QObject *> m_watched; // editors' targets whose end the recorder hears of
+    QPointer<ui::EditorView> m_keysOn; // the editor the recorder's keys were last attached to
 };
 
 } // namespace qm::macros
