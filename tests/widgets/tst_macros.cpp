@@ -330,9 +330,14 @@ void TestMacros::theRecordersKeysAndTheMenuShortcutsOfTheSameKeys()
     QCOMPARE(h.document(), QStringLiteral("text123"));
     QCOMPARE(QApplication::activeModalWidget(), nullptr);
 
-    // Ctrl+Shift+P plays.
+    // Ctrl+Shift+P plays; with the Russian layout the key is "З" on the same place.
     h.key(Qt::Key_P, Qt::ControlModifier | Qt::ShiftModifier);
     QCOMPARE(h.document(), QStringLiteral("text12313"));
+    for (QEvent::Type type : {QEvent::ShortcutOverride, QEvent::KeyPress, QEvent::KeyRelease}) {
+        QKeyEvent ze(type, Qt::Key(0x0417), Qt::ControlModifier | Qt::ShiftModifier, 33, 0, 0, QStringLiteral("З"));
+        QApplication::sendEvent(h.focused(), &ze);
+    }
+    QCOMPARE(h.document(), QStringLiteral("text1231313"));
 }
 
 void TestMacros::favouritesAreNamedListedPlayedRenamedAndDeleted()

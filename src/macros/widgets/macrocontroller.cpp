@@ -310,13 +310,17 @@ char MacroController::recorderKey(const QKeyEvent *event) const
         event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier | Qt::MetaModifier);
     if (mods != (Qt::ControlModifier | Qt::ShiftModifier))
         return 0;
-    const char key = event->key() == Qt::Key_R ? 'R' : event->key() == Qt::Key_P ? 'P' : 0;
+    char key = event->key() == Qt::Key_R ? 'R' : event->key() == Qt::Key_P ? 'P' : 0;
+    // With another keyboard layout (Cyrillic) the keys are told by their place: the scan codes of
+    // R and P (X11 and Wayland: 27 and 33).
+    if (!key && (event->key() < Qt::Key_A || event->key() > Qt::Key_Z))
+        key = event->nativeScanCode() == 27 ? 'R' : event->nativeScanCode() == 33 ? 'P' : 0;
     if (!key)
         return 0;
     const RecorderState s = m_recorder->state();
     if (s == RecorderState::Recording || s == RecorderState::Paused)
         return key;
-    if (m_c.menuHasShortcut && m_c.menuHasShortcut(QKeyCombination(mods, Qt::Key(event->key()))))
+    if (m_c.menuHasShortcut && m_c.menuHasShortcut(QKeyCombination(mods, key == 'R' ? Qt::Key_R : Qt::Key_P)))
         return 0;
     return key;
 }
