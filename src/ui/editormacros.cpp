@@ -291,11 +291,22 @@ void EditorMacros::play(const MacroEvent &e)
     using namespace macros;
     switch (e.kind()) {
     case EventKind::Char:
-        typeCharacter(e.text);
+        // A line-break character typed is a line break of the document played in.
+        if (e.text == QLatin1String("\r") || e.text == QLatin1String("\n"))
+            m_editor->SendScintilla(Sci::SCI_NEWLINE);
+        else
+            typeCharacter(e.text);
         return;
-    case EventKind::String:
-        m_editor->SendScintilla(Sci::SCI_REPLACESEL, 0UL, e.text.toUtf8().constData());
+    case EventKind::String: {
+        // Line breaks in the text take the form of the document's own.
+        QByteArray text = e.text.toUtf8();
+        if (text.contains('\r') || text.contains('\n')) {
+            text.replace("\r\n", "\n").replace('\r', '\n');
+            text.replace("\n", eolOf(*m_editor));
+        }
+        m_editor->SendScintilla(Sci::SCI_REPLACESEL, 0UL, text.constData());
         return;
+    }
     case EventKind::Position: {
         const bool placed = e.column != 0 || e.line != 0;
         if (e.command >= code::SetBookmark0 && e.command <= code::SetBookmark9) {

@@ -168,6 +168,7 @@ private slots:
     void aDamagedMacroFileIsRefusedAndTheMacroKept();
     void onlyTheEditorTheRecordingStartedInIsRecorded();
     void everyPlainCommandPlays();
+    void lineBreaksPlayInTheDocumentsOwnForm();
 };
 
 void TestMacros::recordedSavedAndLoadedMacrosPlayAsTheRecording_data()
@@ -488,6 +489,26 @@ void TestMacros::everyPlainCommandPlays()
         h.recorder().setMacro({macros::MacroEvent::plain(number(d.command))});
         h.action("N118")->trigger();
         QCOMPARE(h.recorder().state(), RecorderState::Stopped);
+    }
+}
+
+void TestMacros::lineBreaksPlayInTheDocumentsOwnForm()
+{
+    Harness h;
+    h.start("Русский");
+    const struct {
+        documents::LineEnd lineEnd;
+        QByteArray expected;
+    } rows[] = {{documents::LineEnd::Lf, "x\ny\nz\n\n"}, {documents::LineEnd::CrLf, "x\r\ny\r\nz\r\n\r\n"}};
+    for (const auto &r : rows) {
+        h.newDocument(QString());
+        documents::TextFormat format = h.editor()->format();
+        format.lineEnd = r.lineEnd;
+        h.editor()->setFormat(format);
+        h.recorder().setMacro({macros::MacroEvent::typed(QStringLiteral("x\r\ny\rz\n")),
+                               macros::MacroEvent::typed(QStringLiteral("\n"))});
+        h.action("N118")->trigger();
+        QCOMPARE(h.editor()->documentBytes(), r.expected);
     }
 }
 
