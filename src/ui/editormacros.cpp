@@ -208,12 +208,14 @@ bool EditorMacros::canPlay(EditorCommand command)
 void EditorMacros::startRecording(EventSink sink)
 {
     m_sink = std::move(sink);
+    m_editor->setMacroRecording(true);
     m_editor->SendScintilla(Sci::SCI_STARTRECORD);
 }
 
 void EditorMacros::stopRecording()
 {
     m_editor->SendScintilla(Sci::SCI_STOPRECORD);
+    m_editor->setMacroRecording(false);
     m_sink = nullptr;
 }
 

@@ -531,7 +531,8 @@ void EditorView::mouseMoveEvent(QMouseEvent *event)
 void EditorView::mouseReleaseEvent(QMouseEvent *event)
 {
     QsciScintilla::mouseReleaseEvent(event);
-    if (event->button() == Qt::LeftButton)
+    // Only for a recorder: finding the column counts the line's characters.
+    if (event->button() == Qt::LeftButton && m_macroRecording)
         reportSelection();
 }
 

@@ -75,6 +75,8 @@ public:
     void beginMacroStep(const std::vector<macros::MacroEvent> &events);
     void endMacroStep();
     bool inMacroStep() const { return m_macroStepDepth > 0; }
+    // Set while a recorder listens: caret and selection are then reported after mouse clicks.
+    void setMacroRecording(bool on) { m_macroRecording = on; }
     // A text is being loaded in pieces (between the sink's begin and finishLoad): not an edit.
     bool isLoading() const { return m_eventMaskBeforeLoad >= 0; }
 
@@ -122,6 +124,7 @@ private:
     QFont m_textFont;
     SelectionMode m_selectionMode = SelectionMode::Normal;
     int m_macroStepDepth = 0;
+    bool m_macroRecording = false;
 };
 
 } // namespace qm::ui
