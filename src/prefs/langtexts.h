@@ -106,6 +106,22 @@ inline constexpr int TipNext = 311;                         // tip window: link 
 inline constexpr int TipsAtStartup = 312;                   // tip window: do-not-show-at-start-up check box
 inline constexpr int ZoomWholePage = 315;                   // print preview zoom list: whole page
 inline constexpr int ZoomPageWidth = 316;                   // print preview zoom list: page width
+inline constexpr int MacroPromptQuestion = 280;             // macro prompt: what to do with the recorded macro
+inline constexpr int RunMacro = 281;                        // macro prompt: run button (also the menu item)
+inline constexpr int AddMacroToFavourites = 282;            // macro prompt: add-to-favourites button
+inline constexpr int DecideLater = 283;                     // macro prompt: close button
+inline constexpr int MacroManagerCaption = 403;             // macro manager window caption
+inline constexpr int RenameButton = 611;                    // macro manager: rename button
+inline constexpr int MacroManagerClose = 647;                 // macro manager: close button
+inline constexpr int MacroLoadFailed = 1033;                // the macro file %1 cannot be loaded: %2 (one of the reasons below)
+inline constexpr int MacroBadCount = 1034;                  // reason: event count %1 impossible for %2 bytes
+inline constexpr int MacroTextPastEnd = 1035;               // reason: text length at byte %1 (%2 bytes) past the end
+inline constexpr int MacroUnknownCommand = 1036;            // reason: command number %1 at byte %2 unknown
+inline constexpr int MacroFileCut = 1037;                   // reason: the file ends at byte %1 inside an entry
+inline constexpr int MacroFileTooLarge = 1038;              // reason: larger than %1 MB
+inline constexpr int MacroSaveFailed = 1039;                // the macro could not be saved to %1; the reason follows
+inline constexpr int MacroNameUnusable = 1040;              // favourite name with a slash, backslash or leading dot
+inline constexpr int MacroDeleteFailed = 1041;              // macro manager: the favourite %1 could not be deleted
 inline constexpr int MacroNameEmpty = 331;                  // favourite macro name is empty
 inline constexpr int MacroNameTooLong = 332;                // favourite macro name longer than 20 characters
 inline constexpr int PauseRecording = 351;                  // macro menu: pause item while recording
@@ -245,6 +261,9 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FunctionsMenu, CheckMarksMenu, PublishSettingsCommand, PublishCommand, PublishAccountLabel, PublishLocalLabel,
     PublishRemoteLabel, PublishNotSetUp, PublishNothing, PublishNew, PublishChanged, PublishConflict, PublishUpload,
     PublishDone, PublishStopped, PublishChecking, PublishConflictNote, PeerNotVouchedFor,
+    MacroPromptQuestion, RunMacro, AddMacroToFavourites, DecideLater, MacroManagerCaption, RenameButton,
+    MacroManagerClose, MacroLoadFailed, MacroBadCount, MacroTextPastEnd, MacroUnknownCommand, MacroFileCut,
+    MacroFileTooLarge, MacroSaveFailed, MacroNameUnusable, MacroDeleteFailed,
 };
 
 } // namespace qm::txt

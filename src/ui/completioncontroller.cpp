@@ -4,6 +4,7 @@
 #include "authoring/tagmaster.h"
 #include "documents/completion/autocorrect.h"
 #include "ui/editorlines.h"
+#include "ui/editormacros.h"
 #include "ui/editorview.h"
 #include "ui/schemelexer.h"
 
@@ -65,6 +66,12 @@ void CompletionController::reloadSettings()
         return;
     m_correct = m_setup.ini->read(app::keys::AutoCorrect);
     m_correctIgnoreCase = m_setup.ini->read(app::keys::AutoCorrectCase);
+}
+
+std::vector<macros::MacroEvent> CompletionController::replacementEvents(long from, long to, const QString &text) const
+{
+    return {positionEvent(*m_editor, macros::code::GoToPosition, from),
+            positionEvent(*m_editor, macros::code::SelectToPosition, to), macros::MacroEvent::typed(text)};
 }
 
 long CompletionController::caret() const
@@ -185,12 +192,20 @@ QString CompletionController::completeChosen()
     if (insert.isEmpty())
         return {};
     const QByteArray text = insert.toUtf8();
-    m_editor->SendScintilla(Sci::SCI_BEGINUNDOACTION);
-    m_editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(m_anchor), pos);
-    m_editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
     const long end = m_anchor + long(text.size()) - comp::caretBackAfterInsert(insert);
-    m_editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(end));
-    m_editor->SendScintilla(Sci::SCI_ENDUNDOACTION);
+    {
+        // A macro replays the choice as the word selected and the entry typed over it.
+        const MacroStep step(*m_editor, replacementEvents(m_anchor, pos, insert));
+        m_editor->SendScintilla(Sci::SCI_BEGINUNDOACTION);
+        m_editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(m_anchor), pos);
+        m_editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());
+        m_editor->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(end));
+        m_editor->SendScintilla(Sci::SCI_ENDUNDOACTION);
+    }
+    if (end != m_anchor + long(text.size())) {
+        // The caret inside the entry, where it now is.
+        const MacroStep caretBack(*m_editor, {positionEvent(*m_editor, macros::code::GoToPosition, end)});
+    }
     return insert;
 }
 
@@ -239,6 +254,7 @@ void CompletionController::correctWordBeforeCaret()
         return;
     const long from = pos - long(before.right(r->length).toUtf8().size());
     const QByteArray text = r->correction.toUtf8();
+    const MacroStep step(*m_editor, replacementEvents(from, pos, r->correction));
     m_editor->SendScintilla(Sci::SCI_BEGINUNDOACTION);
     m_editor->SendScintilla(Sci::SCI_SETTARGETRANGE, static_cast<unsigned long>(from), pos);
     m_editor->SendScintilla(Sci::SCI_REPLACETARGET, static_cast<unsigned long>(text.size()), text.constData());

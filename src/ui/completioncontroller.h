@@ -14,6 +14,7 @@
 #pragma once
 
 #include "documents/completion/completionlist.h"
+#include "macros/macro.h"
 
 #include <QObject>
 #include <QString>
@@ -74,6 +75,8 @@ protected:
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
+    // The events a macro replays a replacement of [from, to) by: the range selected, the text typed.
+    std::vector<macros::MacroEvent> replacementEvents(long from, long to, const QString &text) const;
     long caret() const;
     long lineStartOf(long pos) const;
     QByteArray bytes(long from, long to) const;

@@ -1,5 +1,6 @@
 #include "ui/editorbuffer.h"
 
+#include "ui/editormacros.h"
 #include "ui/editorview.h"
 
 namespace qm::ui {
@@ -28,6 +29,8 @@ void EditorBuffer::replaceSelection(const QString &text)
 {
     // Replacing an empty selection inserts at the caret; either way the caret ends after the text.
     const QByteArray bytes = text.toUtf8();
+    // A macro replays it as the text typed over the selection.
+    const MacroStep step(m_editor, {macros::MacroEvent::typed(text)});
     m_editor.SendScintilla(QsciScintillaBase::SCI_TARGETFROMSELECTION);
     m_editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(bytes.size()),
                           bytes.constData());

@@ -2,6 +2,7 @@
 
 #include "ui/colors.h"
 #include "ui/editoraccessible.h"
+#include "ui/editormacros.h"
 #include "ui/schemelexer.h"
 #include "documents/colouring/bracketmatch.h"
 
@@ -307,13 +308,13 @@ void EditorView::setSelectionMode(SelectionMode mode)
     m_selectionMode = mode;
 }
 
-void EditorView::shapeSelection()
+bool EditorView::shapeSelection()
 {
     // Whole lines: from the start of the first line to the start of the line after the last. (The
     // editor component's own line mode also makes plain caret keys extend the selection, as if Shift
     // were held, so the shape is given here after the event that made the selection.)
     if (m_selectionMode != SelectionMode::Line || SendScintilla(SCI_GETSELECTIONEMPTY))
-        return;
+        return false;
     const long anchor = SendScintilla(SCI_GETANCHOR);
     const long caret = SendScintilla(SCI_GETCURRENTPOS);
     const long from = qMin(anchor, caret), to = qMax(anchor, caret);
@@ -325,11 +326,37 @@ void EditorView::shapeSelection()
     const long end = lastLine + 1 < SendScintilla(SCI_GETLINECOUNT) ? SendScintilla(SCI_POSITIONFROMLINE, lastLine + 1)
                                                                     : SendScintilla(SCI_GETLENGTH);
     if (from == start && to == end)
-        return;
+        return false;
     if (caret >= anchor)
         SendScintilla(SCI_SETSEL, start, end);
     else
         SendScintilla(SCI_SETSEL, end, start);
+    return true;
+}
+
+void EditorView::reportSelection()
+{
+    const long anchor = SendScintilla(SCI_GETANCHOR);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    if (anchor == caret)
+        beginMacroStep({positionEvent(*this, macros::code::GoToPosition, caret)});
+    else
+        beginMacroStep({positionEvent(*this, macros::code::GoToPosition, anchor),
+                        positionEvent(*this, macros::code::SelectToPosition, caret)});
+    endMacroStep();
+}
+
+void EditorView::beginMacroStep(const std::vector<macros::MacroEvent> &events)
+{
+    if (m_macroStepDepth++ == 0)
+        for (const macros::MacroEvent &e : events)
+            emit macroStepReported(e);
+}
+
+void EditorView::endMacroStep()
+{
+    if (m_macroStepDepth > 0)
+        --m_macroStepDepth;
 }
 
 void EditorView::forSelectedLines(void (QsciScintilla::*change)(int))
@@ -352,11 +379,13 @@ void EditorView::forSelectedLines(void (QsciScintilla::*change)(int))
 
 void EditorView::blockIndent()
 {
+    const MacroStep step(*this, {macros::MacroEvent::plain(number(macros::EditorCommand::BlockIndent))});
     forSelectedLines(&QsciScintilla::indent);
 }
 
 void EditorView::blockUnindent()
 {
+    const MacroStep step(*this, {macros::MacroEvent::plain(number(macros::EditorCommand::BlockUnindent))});
     forSelectedLines(&QsciScintilla::unindent);
 }
 
@@ -376,8 +405,15 @@ void EditorView::setBookmark(int digit)
 {
     if (digit < 0 || digit > 9)
         return;
-    int line = 0, index = 0;
-    getCursorPosition(&line, &index);
+    const long caret = SendScintilla(SCI_GETCURRENTPOS);
+    const MacroStep step(*this, {positionEvent(*this, std::uint16_t(macros::code::SetBookmark0 + digit), caret)});
+    setBookmarkOnLine(digit, int(SendScintilla(SCI_LINEFROMPOSITION, caret)));
+}
+
+void EditorView::setBookmarkOnLine(int digit, int line)
+{
+    if (digit < 0 || digit > 9 || line < 0 || line >= lines())
+        return;
     const int marker = kFirstBookmarkMarker + digit;
     const bool here = markersAtLine(line) & (1u << marker);
     markerDeleteAll(marker);
@@ -389,6 +425,7 @@ bool EditorView::gotoBookmark(int digit)
 {
     if (digit < 0 || digit > 9)
         return false;
+    const MacroStep step(*this, {macros::MacroEvent::plain(number(macros::goToBookmark(digit)))});
     const int line = markerFindNext(0, 1u << (kFirstBookmarkMarker + digit));
     if (line < 0)
         return false;
@@ -443,7 +480,9 @@ bool EditorView::smartTab()
     const long target = SendScintilla(SCI_GETCOLUMN, p);
     if (target <= column)
         return false;
-    insert(QString(int(target - column), QLatin1Char(' ')));
+    const QString spaces(int(target - column), QLatin1Char(' '));
+    const MacroStep step(*this, {macros::MacroEvent::typed(spaces)});
+    insert(spaces);
     SendScintilla(SCI_GOTOPOS, pos + (target - column));
     return true;
 }
@@ -485,7 +524,8 @@ void EditorView::keyPressEvent(QKeyEvent *event)
         }
     }
     QsciScintilla::keyPressEvent(event);
-    shapeSelection();
+    if (shapeSelection())
+        reportSelection();
 }
 
 void EditorView::mousePressEvent(QMouseEvent *event)
@@ -506,6 +546,14 @@ void EditorView::mouseMoveEvent(QMouseEvent *event)
 {
     QsciScintilla::mouseMoveEvent(event);
     shapeSelection();
+}
+
+void EditorView::mouseReleaseEvent(QMouseEvent *event)
+{
+    QsciScintilla::mouseReleaseEvent(event);
+    // Only for a recorder: finding the column counts the line's characters.
+    if (event->button() == Qt::LeftButton && m_macroRecording)
+        reportSelection();
 }
 
 void EditorView::dragEnterEvent(QDragEnterEvent *event)

@@ -10,6 +10,7 @@
 
 #include "documents/documentfile.h"
 #include "documents/editorsettings.h"
+#include "macros/macro.h"
 
 #include <Qsci/qsciscintilla.h>
 #include <QList>
@@ -68,19 +69,35 @@ public:
 
     // Bookmark d (0-9) on the caret's line (a second set on the same line removes it).
     void setBookmark(int digit);
+    void setBookmarkOnLine(int digit, int line);
     bool gotoBookmark(int digit);
     bool hasBookmark(int digit) const;
+
+    // Macro recording (see ui/editormacros.h). Commands of our own, and the program's insertions, are
+    // reported as the events that replay them; between beginMacroStep and endMacroStep the component's
+    // own notifications of what is sent are held back. Steps nest; only the outermost reports.
+    void beginMacroStep(const std::vector<macros::MacroEvent> &events);
+    void endMacroStep();
+    bool inMacroStep() const { return m_macroStepDepth > 0; }
+    // Set while a recorder listens: caret and selection are then reported after mouse clicks.
+    void setMacroRecording(bool on) { m_macroRecording = on; }
+    // A text is being loaded in pieces (between the sink's begin and finishLoad): not an edit.
+    bool isLoading() const { return m_eventMaskBeforeLoad >= 0; }
 
 signals:
     void filesDropped(const QStringList &paths);
     // setFormatAsEdit, or undo or redo of it, changed the format.
     void formatChanged();
+    // An event reported by beginMacroStep.
+    void macroStepReported(const qm::macros::MacroEvent &event);
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
     // Selections made with the mouse take the selection mode's shape (column or lines) as they are made.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
+    // A click or drag is reported to a macro recorder as the caret and selection it left.
+    void mouseReleaseEvent(QMouseEvent *event) override;
     void dragEnterEvent(QDragEnterEvent *event) override;
     void dragMoveEvent(QDragMoveEvent *event) override;
     void dropEvent(QDropEvent *event) override;
@@ -93,7 +110,9 @@ private:
     void highlightBrackets();
     // In line selection mode, widens a non-empty selection to whole lines; called after every key
     // and mouse event that may have changed the selection.
-    void shapeSelection();
+    bool shapeSelection(); // true when it changed the selection
+    // Reports the caret, and the selection's anchor, as the events that make them.
+    void reportSelection();
     // Applies a per-line change to every line of the selection (the caret's line without one), as one undo step.
     void forSelectedLines(void (QsciScintilla::*change)(int));
 
@@ -112,6 +131,8 @@ private:
     SchemeLexer *m_lexer = nullptr;
     QFont m_textFont;
     SelectionMode m_selectionMode = SelectionMode::Normal;
+    int m_macroStepDepth = 0;
+    bool m_macroRecording = false;
 };
 
 } // namespace qm::ui

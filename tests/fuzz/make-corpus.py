@@ -130,3 +130,22 @@ for name, line in [
         ('dos-semicolon', b'04-14-00  03:47PM                  589 read;me.htm')]:
     write('ftplisting', name, now + line)
 write('ftplisting', 'new-year', struct.pack('<q', 1704067200) + b'-rw-r--r-- 1 o g 10 Dec 31 23:59 file')
+
+# Macro files: the file's bytes (texts that are not UTF-8 read in Windows-1251).
+def macro(*events):
+    return struct.pack('<i', len(events)) + b''.join(events)
+
+
+def plain(code, repeat=1): return struct.pack('<HB', code, repeat)
+def char(c, repeat=1): return struct.pack('<HcB', 511, c, repeat)
+def text(s, repeat=1): return struct.pack('<Hi', 630, len(s) + 1) + s + b'\x00' + bytes([repeat])
+def position(code, column, line, repeat=1): return struct.pack('<HBii', code, repeat, column, line)
+
+
+write('macrofile', 'typing', macro(char(b'a'), char(b'b', 3), plain(509), text('Привет'.encode()),
+                                   plain(501), plain(2, 4)))
+write('macrofile', 'positions', macro(position(17, 3, 2), position(117, 1, 5), position(351, 0, 0),
+                                      position(360, 7, 1), plain(301), plain(310), plain(104, 2)))
+write('macrofile', 'cp1251', macro(char(b'\xe4'), text('строка'.encode('cp1251')), plain(513)))
+write('macrofile', 'tags', macro(text(b'<b>'), text(b'</b>'), plain(1, 4), plain(603), plain(605)))
+write('macrofile', 'empty', macro())

@@ -7,6 +7,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "documents/widgets/encodingcontroller.h"
 #include "documents/widgets/texttoolcommands.h"
+#include "macros/widgets/macrocontroller.h"
 #include "preview/widgets/previewcontroller.h"
 #include "ui/editorview.h"
 
@@ -85,7 +86,24 @@ void MainForm::registerHandlers()
     registerTagHandlers();
     registerPreviewHandlers();
     registerTextToolHandlers();
+    registerMacroHandlers();
     registerMenuOpening();
+}
+
+void MainForm::registerMacroHandlers()
+{
+    CommandSet &c = *m_commands;
+    macros::MacroController *m = m_macros;
+    const std::pair<const char *, void (macros::MacroController::*)()> commands[] = {
+        {"N113", &macros::MacroController::startRecording}, {"N126", &macros::MacroController::pauseOrResume},
+        {"N114", &macros::MacroController::stopRecording},  {"N118", &macros::MacroController::run},
+        {"N117", &macros::MacroController::saveToFile},     {"N116", &macros::MacroController::loadFromFile},
+        {"N121", &macros::MacroController::addToFavourites}, {"N51", &macros::MacroController::showManager},
+    };
+    for (const auto &[name, fn] : commands)
+        c.setHandler(QString::fromLatin1(name), [m, fn = fn] { (m->*fn)(); });
+    // Handlers enable their commands; the macro rules decide.
+    m->updateMenu();
 }
 
 void MainForm::registerDocumentHandlers()

@@ -10,6 +10,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "documents/widgets/encodingcontroller.h"
 #include "documents/widgets/texttoolcommands.h"
+#include "macros/widgets/macrocontroller.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
@@ -167,6 +168,25 @@ void MainForm::buildWidgets()
     m_encodings = new documents::EncodingController(this, m_docs, m_ctx.folders, m_ctx.ini, m_ctx.lang,
                                                     m_commands->menu(QStringLiteral("Encoding")), m_panels[5]);
     m_textTools = new documents::TextToolCommands(this, m_docs, m_ctx.ini, m_ctx.lang);
+    macros::MacroControls macroControls;
+    macroControls.macroMenu = m_commands->menu(QStringLiteral("N112"));
+    macroControls.favouritesMenu = m_commands->menu(QStringLiteral("N120"));
+    macroControls.startRecording = m_commands->action(QStringLiteral("N113"));
+    macroControls.pauseResume = m_commands->action(QStringLiteral("N126"));
+    macroControls.stopRecording = m_commands->action(QStringLiteral("N114"));
+    macroControls.run = m_commands->action(QStringLiteral("N118"));
+    macroControls.addFavourite = m_commands->action(QStringLiteral("N121"));
+    macroControls.load = m_commands->action(QStringLiteral("N116"));
+    macroControls.save = m_commands->action(QStringLiteral("N117"));
+    macroControls.manager = m_commands->action(QStringLiteral("N51"));
+    macroControls.statusPanel = m_panels[0];
+    macroControls.menuHasShortcut = [this](QKeyCombination key) {
+        for (const QAction *a : m_commands->actions())
+            if (a->isEnabled() && !a->shortcut().isEmpty() && a->shortcut()[0] == key)
+                return true;
+        return false;
+    };
+    m_macros = new macros::MacroController(this, m_docs, m_ctx.lang, m_ctx.folders, std::move(macroControls));
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -250,6 +270,7 @@ void MainForm::loadLanguage()
     }
     m_check->applyLanguage();
     m_preview->applyLanguage();
+    m_macros->applyLanguage(prefs::languageCodePage(folder));
     m_siteManager->applyLanguage();
     // The code-page items of "Кодировка" come from the language's "Encodings.txt".
     m_encodings->buildMenu();

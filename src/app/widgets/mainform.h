@@ -44,6 +44,9 @@ class PreviewController;
 namespace qm::site {
 class SiteManager;
 }
+namespace qm::macros {
+class MacroController;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -76,6 +79,7 @@ public:
     documents::DocumentTabs &documents() const { return *m_docs; }
     preview::PreviewController &preview() const { return *m_preview; }
     documents::EncodingController &encodings() const { return *m_encodings; }
+    macros::MacroController &macros() const { return *m_macros; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -110,6 +114,7 @@ private:
     void registerTagHandlers();
     void registerPreviewHandlers();
     void registerTextToolHandlers();
+    void registerMacroHandlers();
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -145,6 +150,7 @@ private:
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
+    macros::MacroController *m_macros = nullptr;
     site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
     documents::EncodingController *m_encodings = nullptr; // the "Кодировка" menu, conversions, status panel 6
     documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
