@@ -12,6 +12,7 @@ QM_PACKAGES=(
   libtidy-dev libcurl4-openssl-dev
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth python3-pyftpdlib tidy php-cli
+  python3-paramiko openssl openssh-client curl
 )
 
 # One query for all packages; a package never installed is not listed at all.
