@@ -7,7 +7,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QStorageInfo>
-#include <QTimeZone>
 #include <algorithm>
 
 namespace qm::site {
@@ -198,7 +197,7 @@ QList<PaneRow> remotePaneRows(const QList<QByteArray> &lines, qint64 now, int co
         r.group = e.canEnter ? PaneRow::Group::Folder : PaneRow::Group::File;
         r.size = r.isFolder() || !e.hasSize ? -1 : qint64(e.size);
         if (e.timeKind != ListingTimeKind::None)
-            r.modified = QDateTime::fromSecsSinceEpoch(e.time, QTimeZone::UTC);
+            r.modified = QDateTime::fromSecsSinceEpoch(e.time, Qt::UTC);
         r.attributes = QString::fromLatin1(e.permissions);
         rows.append(r);
     }
