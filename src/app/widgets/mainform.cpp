@@ -11,6 +11,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
@@ -246,6 +247,8 @@ void MainForm::loadLanguage()
     m_check->applyLanguage();
     m_preview->applyLanguage();
     m_siteManager->applyLanguage();
+    if (m_ftpClient)
+        m_ftpClient->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

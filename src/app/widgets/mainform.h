@@ -40,6 +40,7 @@ namespace qm::preview {
 class PreviewController;
 }
 namespace qm::site {
+class FtpClientWindow;
 class SiteManager;
 }
 namespace qm::authoring {
@@ -114,6 +115,7 @@ private:
     void buildLanguageMenu();
     void applyViewSwitches();
     void showSiteManager(bool on);
+    void showFtpClient();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
     void applyShortcuts();
     void updateStatus();
@@ -142,6 +144,7 @@ private:
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
     site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
+    site::FtpClientWindow *m_ftpClient = nullptr; // made when first shown
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

@@ -338,7 +338,7 @@ void FtpAccountsDialog::connectFocused()
     accept();
 }
 
-bool FtpAccountsDialog::addAccount(const FtpAccounts &accounts, const prefs::LanguageTable &lang, QWidget *parent)
+bool FtpAccountsDialog::addAccount(FtpAccounts accounts, const prefs::LanguageTable &lang, QWidget *parent)
 {
     FtpAccountEditor editor(lang, parent);
     editor.clearForNewAccount();
@@ -362,7 +362,7 @@ bool FtpAccountsDialog::addAccount(const FtpAccounts &accounts, const prefs::Lan
     }
 }
 
-bool FtpAccountsDialog::editAccount(const FtpAccounts &accounts, const QString &name, const prefs::LanguageTable &lang,
+bool FtpAccountsDialog::editAccount(FtpAccounts accounts, const QString &name, const prefs::LanguageTable &lang,
                                     QWidget *parent, QString *newName)
 {
     bool passwordLost = false;

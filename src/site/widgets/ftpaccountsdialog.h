@@ -85,10 +85,10 @@ public:
     void reload();
 
     // The editor for a new account until it is written or cancelled; true when one was added.
-    static bool addAccount(const FtpAccounts &accounts, const prefs::LanguageTable &lang, QWidget *parent);
+    static bool addAccount(FtpAccounts accounts, const prefs::LanguageTable &lang, QWidget *parent);
     // The editor for an account until the edit is written or cancelled; *newName (when given) is its
     // name afterwards. True when it was written.
-    static bool editAccount(const FtpAccounts &accounts, const QString &name, const prefs::LanguageTable &lang,
+    static bool editAccount(FtpAccounts accounts, const QString &name, const prefs::LanguageTable &lang,
                             QWidget *parent, QString *newName = nullptr);
 
 signals:

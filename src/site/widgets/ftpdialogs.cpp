@@ -78,7 +78,7 @@ void FtpProgressDialog::setProgress(qint64 done, qint64 total)
         return;
     }
     m_bar->setRange(0, 100);
-    m_bar->setValue(int(qBound<qint64>(0, done * 100 / total, 100)));
+    m_bar->setValue(int(qBound(qint64(0), done * 100 / total, qint64(100))));
 }
 
 int FtpProgressDialog::value() const
