@@ -433,7 +433,7 @@ void FtpClientWindow::refreshRemote()
         listRemote(QString());
 }
 
-void FtpClientWindow::listRemote(const QString &target, bool afterConnect)
+void FtpClientWindow::listRemote(const QString &target, bool lastTry)
 {
     auto lines = std::make_shared<QList<QByteArray>>();
     const QString before = m_remotePath;
@@ -446,7 +446,7 @@ void FtpClientWindow::listRemote(const QString &target, bool afterConnect)
                 r = c.cwd(target);
             return r.ok() ? c.list(lines.get()) : r;
         },
-        [this, lines, afterConnect, before](const FtpResult &r, const JobState &state) {
+        [this, lines, lastTry, target, before](const FtpResult &r, const JobState &state) {
             if (state.connected)
                 m_remotePath = state.folder;
             if (r.ok()) {
@@ -455,14 +455,17 @@ void FtpClientWindow::listRemote(const QString &target, bool afterConnect)
             }
             if (r.error == FtpError::Cancelled)
                 return;
-            if (!state.connected && !afterConnect) {
+            if (!state.connected && !lastTry) {
                 reconnect(); // the connection broke: open the same folder again
                 return;
             }
             report(r);
-            // A folder the server let us into but would not list shows only the way back.
-            if (state.connected && m_remotePath != before)
-                showRemote({});
+            if (!state.connected)
+                return;
+            if (!target.isEmpty() && !lastTry)
+                listRemote(QString(), true); // refused: show what the folder holds now
+            else if (m_remotePath != before)
+                showRemote({}); // let in, but not listed: only the way back
         });
 }
 

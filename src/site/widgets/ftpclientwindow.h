@@ -114,7 +114,8 @@ private:
     void transferEnded(const FtpResult &result, const JobState &state);
 
     void connectTo(const FtpAccount &account, bool afterLoss);
-    void listRemote(const QString &target, bool afterConnect = false);
+    // Changes into target ("..", a name, or nothing) and lists; lastTry: a failure is only told.
+    void listRemote(const QString &target, bool lastTry = false);
     void showRemote(const QList<QByteArray> &lines);
     void lostConnection();
     void report(const FtpResult &result);
