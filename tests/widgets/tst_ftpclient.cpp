@@ -34,6 +34,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QMimeData>
+#include <QPointer>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTest>
@@ -88,14 +89,22 @@ void type(QWidget *w, const char *field, const QString &text)
     QTest::keyClicks(edit, text);
 }
 
-// Notes every drag a pane starts, and ends it at once.
+// Notes every drag a pane starts (with the drag data it carries), and ends it at once.
 struct DragWatch : QObject {
     int started = 0;
+    quintptr source = 0;
     bool eventFilter(QObject *, QEvent *e) override
     {
-        if (e->type() == QEvent::ChildAdded && qobject_cast<QDrag *>(static_cast<QChildEvent *>(e)->child())) {
-            ++started;
-            QTimer::singleShot(0, [] { QDrag::cancel(); });
+        if (e->type() == QEvent::ChildAdded) {
+            // The child is not a QDrag yet while its constructor runs: looked at once it is.
+            QPointer<QObject> child = static_cast<QChildEvent *>(e)->child();
+            QTimer::singleShot(0, this, [this, child] {
+                if (auto *drag = qobject_cast<QDrag *>(child.data())) {
+                    ++started;
+                    source = FtpPane::sourceOf(drag->mimeData());
+                    QDrag::cancel();
+                }
+            });
         }
         return false;
     }
@@ -670,9 +679,12 @@ void TestFtpClient::filesAndTreesMoveByDropWithTheReplaceQuestion()
     QVERIFY(h.localNames().contains(QStringLiteral("remote")));
     QVERIFY(h.localNames().contains(QStringLiteral("x.txt")));
 
-    // The folder again: each level asks afresh; Replace all in the top level, then the sub-folder asks.
+    // The folder again: each level asks afresh. Replace all inside "deep" holds for the rest of
+    // that level only; back at the top, one.txt is asked about.
+    h.dir.write(QStringLiteral("local/remote/deep/zzz.txt"), "old zzz");
     server.write(QStringLiteral("remote/one.txt"), "one v2");
     server.write(QStringLiteral("remote/deep/two.txt"), "two v2");
+    server.write(QStringLiteral("remote/deep/zzz.txt"), "zzz v2");
     asked.clear();
     std::function<void(QWidget *)> answer = [&](QWidget *w) {
         asked << w->findChild<QLabel *>(QStringLiteral("Label1"))->text();
@@ -685,8 +697,12 @@ void TestFtpClient::filesAndTreesMoveByDropWithTheReplaceQuestion()
     QVERIFY(Harness::drop(h.remotePane(), h.localPane()));
     QTRY_COMPARE_WITH_TIMEOUT(asked.size(), 2, kWait);
     h.waitIdle();
-    QCOMPARE(h.dir.read(QStringLiteral("local/remote/one.txt")), QByteArray("one v2"));
-    QCOMPARE(h.dir.read(QStringLiteral("local/remote/deep/two.txt")), QByteArray("two")); // skipped
+    const QString prompt = h.lang.text(txt::FtpReplacePrompt);
+    QCOMPARE(asked, (QStringList{prefs::formatMessage(prompt, QStringLiteral("two.txt")),
+                                 prefs::formatMessage(prompt, QStringLiteral("one.txt"))}));
+    QCOMPARE(h.dir.read(QStringLiteral("local/remote/deep/two.txt")), QByteArray("two v2"));
+    QCOMPARE(h.dir.read(QStringLiteral("local/remote/deep/zzz.txt")), QByteArray("zzz v2"));
+    QCOMPARE(h.dir.read(QStringLiteral("local/remote/one.txt")), QByteArray("one")); // skipped
 }
 
 void TestFtpClient::dragsStartAtFivePixelsAndDropsOnlyOnTheOtherPaneWhileConnected()
@@ -702,9 +718,11 @@ void TestFtpClient::dragsStartAtFivePixelsAndDropsOnlyOnTheOtherPaneWhileConnect
     const QPoint p = Harness::at(local, QStringLiteral("a.txt"));
     QTest::mousePress(local->viewport(), Qt::LeftButton, {}, p);
     QTest::mouseMove(local->viewport(), p + QPoint(4, 0));
+    QTest::qWait(50);
     QCOMPARE(watch.started, 0);
     QTest::mouseMove(local->viewport(), p + QPoint(5, 0));
-    QCOMPARE(watch.started, 1);
+    QTRY_COMPARE(watch.started, 1);
+    QCOMPARE(watch.source, quintptr(local));
     QTest::mouseRelease(local->viewport(), Qt::LeftButton, {}, p + QPoint(5, 0));
     QCOMPARE(local->selectedRows().size(), 1);
 
@@ -963,8 +981,8 @@ void TestFtpClient::hostileNamesNeverBecomeLocalPaths()
     for (const char *name : {"../evil", "a/b", "back\\slash", "../up"})
         QVERIFY2(told.contains(QString::fromLatin1(name)), name);
     QCOMPARE(treeOf(h.local), (QStringList{"hostile", "hostile/good.txt"}));
-    QCOMPARE(treeOf(h.dir.path()).filter(QStringLiteral("evil")), QStringList());
-    QCOMPARE(treeOf(h.dir.path()).filter(QStringLiteral("up")), QStringList());
+    for (const char *outside : {"evil", "up", "local/evil", "local/up", "local/a", "local/back"})
+        QVERIFY2(!QFileInfo::exists(h.dir.file(QString::fromLatin1(outside))), outside);
 }
 
 QTEST_MAIN(TestFtpClient)

@@ -471,7 +471,6 @@ void FtpClientWindow::listRemote(const QString &target, bool lastTry)
 
 void FtpClientWindow::showRemote(const QList<QByteArray> &lines)
 {
-    for (auto &l : lines) qWarning("LINE[%s]", l.constData());
     QStyle *st = style();
     m_remote->showRows(remotePaneRows(lines, QDateTime::currentSecsSinceEpoch(), codePage()), dateSeparator(),
                        [st](const PaneRow &r) {
