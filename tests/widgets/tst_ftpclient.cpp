@@ -360,6 +360,16 @@ void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
     QVERIFY(!QFileInfo::exists(h.local + QStringLiteral("page.htm")));
     QVERIFY(QFileInfo::exists(h.local + QStringLiteral("A.txt")));
 
+    // The top row stays where it was when the pane is refreshed.
+    for (int i = 0; i < 80; ++i)
+        h.dir.write(QStringLiteral("local/many/f%1.txt").arg(i, 2, 10, QLatin1Char('0')), "x");
+    h.ftp->openLocalFolder(h.local + QStringLiteral("many"));
+    pane->scrollToItem(pane->itemFor(QStringLiteral("f40.txt")), QAbstractItemView::PositionAtTop);
+    const QString topBefore = pane->itemAt(QPoint(1, 1))->text(0);
+    QCOMPARE(topBefore, QStringLiteral("f40.txt"));
+    h.ftp->action(QStringLiteral("LocalRefresh"))->trigger();
+    QCOMPARE(pane->itemAt(QPoint(1, 1))->text(0), topBefore);
+
     // From "/" the ".." row shows the places; "/" and the home folder are among them.
     h.ftp->openLocalFolder(QStringLiteral("/"));
     Harness::doubleClickRow(pane, QStringLiteral(".."));

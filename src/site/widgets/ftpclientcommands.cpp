@@ -155,7 +155,9 @@ void FtpClientWindow::refreshLocal()
             return provider.icon(QAbstractFileIconProvider::Drive);
         return provider.icon(QFileInfo(folder + r.name));
     };
-    m_local->showRows(m_localFolder.isEmpty() ? localPlaces() : localPaneRows(m_localFolder), dateSeparator(), icon);
+    m_local->showRows(m_localFolder.isEmpty() ? localPlaces() : localPaneRows(m_localFolder), dateSeparator(), icon,
+                      m_localFolder == m_localShown);
+    m_localShown = m_localFolder;
     m_localPath->setText(m_localFolder);
 }
 

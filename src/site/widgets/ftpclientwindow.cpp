@@ -312,6 +312,7 @@ void FtpClientWindow::lostConnection()
 {
     m_connected = false;
     m_remote->clearRows();
+    m_remoteShown.clear();
     m_remoteFolder->clear();
     setStatus(text(txt::FtpDisconnected));
 }
@@ -477,7 +478,9 @@ void FtpClientWindow::showRemote(const QList<QByteArray> &lines)
                            return st->standardIcon(r.isParent()   ? QStyle::SP_FileDialogToParent
                                                    : r.isFolder() ? QStyle::SP_DirIcon
                                                                   : QStyle::SP_FileIcon);
-                       });
+                       },
+                       m_remotePath == m_remoteShown);
+    m_remoteShown = m_remotePath;
     m_remoteFolder->setText(m_remotePath);
 }
 

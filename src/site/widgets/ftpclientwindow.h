@@ -144,6 +144,8 @@ private:
     QStringList m_skippedLocal;
 
     QString m_localFolder;
+    QString m_localShown = QStringLiteral("?"); // the folders the panes show now
+    QString m_remoteShown;
     QString m_remotePath = QStringLiteral("/");
     QString m_account;
     bool m_connected = false;

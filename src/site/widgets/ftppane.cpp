@@ -6,7 +6,6 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
-#include <QScrollBar>
 
 namespace qm::site {
 
@@ -68,13 +67,13 @@ void FtpPane::updateCaptions()
     setHeaderLabels(shown);
 }
 
-void FtpPane::showRows(QList<PaneRow> rows, QChar dateSeparator, const IconFor &icon)
+void FtpPane::showRows(QList<PaneRow> rows, QChar dateSeparator, const IconFor &icon, bool keepTop)
 {
     m_rows = std::move(rows);
     m_dateSeparator = dateSeparator;
     m_icon = icon;
     sortPaneRows(m_rows, m_sort, m_side == Side::Remote);
-    refill();
+    refill(keepTop);
 }
 
 void FtpPane::clearRows()
@@ -83,9 +82,10 @@ void FtpPane::clearRows()
     refill();
 }
 
-void FtpPane::refill()
+void FtpPane::refill(bool keepTop)
 {
-    const int top = verticalScrollBar()->value();
+    const QModelIndex topIndex = indexAt(QPoint(1, 1));
+    const int top = keepTop && topIndex.isValid() ? topIndex.row() : 0;
     m_filling = true;
     clear();
     QList<QTreeWidgetItem *> items;
@@ -110,7 +110,10 @@ void FtpPane::refill()
     }
     addTopLevelItems(items);
     m_filling = false;
-    verticalScrollBar()->setValue(top);
+    if (top > 0 && top < topLevelItemCount())
+        scrollToItem(topLevelItem(top), QAbstractItemView::PositionAtTop);
+    else
+        scrollToTop();
 }
 
 std::optional<PaneRow> FtpPane::focusedRow() const

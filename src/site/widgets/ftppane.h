@@ -26,9 +26,10 @@ public:
     // Column captions without the sort suffix (three for the local pane, four for the remote one).
     void setCaptions(const QStringList &captions);
     const PaneSort &sortOrder() const { return m_sort; }
-    // Shows these rows in the pane's order; the top row stays where it was.
+    // Shows these rows in the pane's order. keepTop (the same folder again): the top row stays
+    // where it was; otherwise the list starts at its top.
     using IconFor = std::function<QIcon(const PaneRow &)>;
-    void showRows(QList<PaneRow> rows, QChar dateSeparator, const IconFor &icon);
+    void showRows(QList<PaneRow> rows, QChar dateSeparator, const IconFor &icon, bool keepTop);
     void clearRows();
     // The rows in display order.
     const QList<PaneRow> &rows() const { return m_rows; }
@@ -64,7 +65,7 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
-    void refill();
+    void refill(bool keepTop = true);
     void updateCaptions();
     void itemEdited(QTreeWidgetItem *item, int column);
     bool takesDrop(const QMimeData *data) const;
