@@ -993,6 +993,23 @@ void TestFtpClient::hostileNamesNeverBecomeLocalPaths()
     QCOMPARE(treeOf(h.local), (QStringList{"hostile", "hostile/good.txt"}));
     for (const char *outside : {"evil", "up", "local/evil", "local/up", "local/a", "local/back"})
         QVERIFY2(!QFileInfo::exists(h.dir.file(QString::fromLatin1(outside))), outside);
+
+    // The server drops the connection halfway through a file: told, no half file, connected again.
+    server.write(QStringLiteral("drop.bin"), QByteArray(1024 * 1024, 'd'));
+    h.dir.write(QStringLiteral("local/drop.bin"), "kept");
+    h.ftp->refreshRemote();
+    QTRY_VERIFY_WITH_TIMEOUT(h.remoteNames().contains(QStringLiteral("drop.bin")), kWait);
+    h.waitIdle();
+    closer.texts.clear();
+    whenShown(QStringLiteral("TFTPReplaceForm"), [](QWidget *w) { click(w, "ReplaceButton"); });
+    Harness::select(h.remotePane(), {QStringLiteral("drop.bin")});
+    QVERIFY(Harness::drop(h.remotePane(), h.localPane()));
+    QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, kWait);
+    QVERIFY2(closer.texts[0].startsWith(h.lang.text(txt::FtpErrorConnectionLost)), qPrintable(closer.texts[0]));
+    QTRY_VERIFY_WITH_TIMEOUT(h.ftp->isConnected() && !h.ftp->isBusy()
+                                 && h.remoteNames().contains(QStringLiteral("drop.bin")), kWait);
+    QCOMPARE(h.dir.read(QStringLiteral("local/drop.bin")), QByteArray("kept"));
+    QCOMPARE(QDir(h.local).entryList(QDir::Files | QDir::Hidden), QStringList{"drop.bin"});
 }
 
 QTEST_MAIN(TestFtpClient)
