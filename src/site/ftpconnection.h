@@ -68,7 +68,9 @@ public:
     // is "/" on FTP and the login folder on SFTP, where "/" is the system's root). A certificate or
     // host key not trusted yet goes to the decider first; the password is never sent before it is
     // trusted. When the folder cannot be opened the connection stays up in the login folder and the
-    // result says why.
+    // result says why. The account's active mode holds for plain FTP; over TLS the data connection
+    // is always passive. One login serves every later operation; one that finds the connection
+    // closed (after a cancel, a refused command or a drop) logs in again by itself.
     FtpResult connect(const FtpAccount &account);
     // Closes the connection (a QUIT for FTP). Nothing when not connected.
     void disconnect();

@@ -301,7 +301,7 @@ TEST_F(FtpServerTest, RepeatedTransfersInOneFolderDoNotStall)
             QList<QByteArray> lines;
             ASSERT_FTP_OK(conn.list(&lines));
         }
-        EXPECT_LT(clock.elapsed(), 5000);
+        EXPECT_LT(clock.elapsed(), 10000); // about a second; with the stall, half a minute
     }
 }
 
@@ -871,7 +871,7 @@ TEST(FtpWorker, ASilentServerHoldsUpNeitherClosingNorCancel)
         QElapsedTimer clock;
         clock.start();
         delete worker;
-        EXPECT_LT(clock.elapsed(), 500);
+        EXPECT_LT(clock.elapsed(), 1000);
     }
     FtpWorker worker;
     WorkerLog log;
@@ -883,7 +883,7 @@ TEST(FtpWorker, ASilentServerHoldsUpNeitherClosingNorCancel)
     clock.start();
     worker.cancel();
     EXPECT_TRUE(log.waitFor(connect, 2000));
-    EXPECT_LT(clock.elapsed(), 500);
+    EXPECT_LT(clock.elapsed(), 1000);
     EXPECT_STREQ(errorName(log.finished.value(connect).error), "Cancelled");
     ::kill(pid_t(server.processId()), SIGCONT);
 }

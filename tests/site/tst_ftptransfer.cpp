@@ -424,3 +424,38 @@ TEST_F(FtpTransferTest, ACancelOrADroppedConnectionLeavesWholeFilesOnly)
         EXPECT_EQ(treeText(tree(local.path())), treeText({{QStringLiteral("g/"), {}}, {QStringLiteral("g/a.txt"), "a"}}));
     }
 }
+
+// The same drops over SFTP, where every path is absolute and the listing comes from the SSH server.
+TEST(FtpTransferSftp, AFolderTreeGoesUpAndComesBackWhole)
+{
+    FtpTestServer server(FtpTestServer::Kind::Sftp);
+    ASSERT_TRUE(server.isRunning()) << server.error().toStdString();
+    FtpAccount account = server.account();
+    account.protocol = FtpProtocol::Sftp;
+    FtpConnection::Trust trust;
+    trust.decide = [](const PeerIdentity &) { return TrustDecision::Once; };
+    FtpConnection conn(trust);
+    FtpResult r = conn.connect(account);
+    ASSERT_TRUE(r.ok()) << describe(r);
+    QTemporaryDir up;
+    writeFile(up.filePath(QStringLiteral("site/index.html")), "<p>home</p>");
+    writeFile(up.filePath(QStringLiteral("site/with blank/a b.css")), "p{}");
+    writeFile(up.filePath(QStringLiteral("site/img/x.png")), QByteArray("\x89PNG\0", 5));
+    Recorder events;
+    r = uploadItems(conn, {folder("site")}, up.path(), test::parseUnixListLine, events);
+    ASSERT_TRUE(r.ok()) << describe(r);
+    EXPECT_EQ(treeText(tree(server.path(QStringLiteral("site")))), treeText(tree(up.filePath(QStringLiteral("site")))));
+
+    // Again: every file is there now, and "Replace all" answers for its level.
+    events.answers = {ReplaceChoice::ReplaceAll, ReplaceChoice::ReplaceAll, ReplaceChoice::ReplaceAll};
+    r = uploadItems(conn, {folder("site")}, up.path(), test::parseUnixListLine, events);
+    ASSERT_TRUE(r.ok()) << describe(r);
+    EXPECT_EQ(events.asked, QStringList({QStringLiteral("/site/img/x.png"), QStringLiteral("/site/index.html"),
+                                         QStringLiteral("/site/with blank/a b.css")}));
+
+    QTemporaryDir down;
+    Recorder none;
+    r = downloadItems(conn, {folder("site")}, down.path(), test::parseUnixListLine, none);
+    ASSERT_TRUE(r.ok()) << describe(r);
+    EXPECT_EQ(treeText(tree(down.path())), treeText(tree(up.path())));
+}

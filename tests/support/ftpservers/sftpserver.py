@@ -10,12 +10,11 @@ client sent its password.
 import argparse
 import os
 import socket
-import sys
 import threading
 
 import paramiko
 from paramiko import SFTPAttributes, SFTPHandle, SFTPServer, SFTPServerInterface, ServerInterface
-from paramiko.sftp import SFTP_NO_SUCH_FILE, SFTP_OK, SFTP_PERMISSION_DENIED, SFTP_FAILURE
+from paramiko.sftp import SFTP_OK
 
 
 def error_code(err):
@@ -48,7 +47,7 @@ class Server(ServerInterface):
 class Handle(SFTPHandle):
     def stat(self):
         try:
-            return SFTPAttributes.from_stat(os.fstat(self.readfile.fileno() if hasattr(self, "readfile") else self.writefile.fileno()))
+            return SFTPAttributes.from_stat(os.fstat(self.readfile.fileno()))
         except OSError as e:
             return error_code(e)
 
