@@ -85,6 +85,9 @@ inline constexpr StringKey ServerAddress{"run", "7", ""};
 inline constexpr StringKey FtpPasswordKey{"ftp", "key",
                                           "27b77a0ef67fce7752432d7198840836208afdd66eb782de9f908479629aee57"};
 
+// The FTP window's local folder ("/" at the end), kept between sessions; empty: the list of places.
+inline constexpr StringKey FtpFolder{"FTP", "Folder", ""};
+
 inline constexpr const char *History = "History";
 inline constexpr IntKey HistoryCount{"histcount", "count", 0, 0, 100};
 } // namespace keys

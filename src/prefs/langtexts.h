@@ -59,6 +59,60 @@ inline constexpr int PublishStopped = 1019;                 // the upload stoppe
 inline constexpr int PublishChecking = 1020;                // progress while the server is listed
 inline constexpr int PublishConflictNote = 1021;            // upload list: why some files are not checked
 inline constexpr int PeerNotVouchedFor = 1022;              // unknown certificate or host key: %1 server, %2 why, %3 fingerprint
+inline constexpr int FtpErrorCannotConnect = 1042;          // the server cannot be reached
+inline constexpr int FtpErrorLoginRefused = 1043;           // the user name or password was refused
+inline constexpr int FtpErrorNoTls = 1044;                  // a TLS account and the server offers no TLS
+inline constexpr int FtpErrorPeerRefused = 1045;            // the certificate or host key was not trusted
+inline constexpr int FtpErrorRefused = 1046;                // the server refused the command
+inline constexpr int FtpErrorDataConnection = 1047;         // the data connection could not be opened
+inline constexpr int FtpErrorConnectionLost = 1048;         // the connection broke
+inline constexpr int FtpErrorLocalFile = 1049;              // a local file could not be read or written
+inline constexpr int FtpErrorBadName = 1050;                // a name the protocol cannot carry
+inline constexpr int FtpErrorNotConnected = 1051;           // no server is connected
+inline constexpr int FtpErrorFailed = 1052;                 // any other FTP failure
+inline constexpr int FtpErrorDetail = 1053;                 // the server's or system's own words: %1
+inline constexpr int FtpUnsafeNamesSkipped = 1054;          // remote names that cannot be local names, skipped: %1
+inline constexpr int FtpLocalItemsSkipped = 1055;           // local items not copied (links to folders, special files): %1
+inline constexpr int FtpPasswordLost = 1056;                // the stored password of account %1 cannot be deciphered
+inline constexpr int FtpAccountNameUnusable = 1057;         // account editor: the name cannot be an account name
+inline constexpr int FtpProtocolLabel = 1058;               // account editor: label of the protocol choice
+inline constexpr int FtpProtocolPlain = 1059;               // account editor: plain FTP
+inline constexpr int FtpProtocolTls = 1060;                 // account editor: FTP over explicit TLS
+inline constexpr int FtpProtocolSftp = 1061;                // account editor: SFTP
+inline constexpr int FtpCheckingTls = 1062;                 // account editor: note while the server is asked about TLS
+inline constexpr int FtpConnecting = 1063;                  // FTP status bar while connecting to %1
+inline constexpr int FtpTrustCaption = 1064;                // caption of the certificate and host key question
+inline constexpr int FtpUnknownCertificate = 1065;          // trust question: a certificate not trusted yet at %1
+inline constexpr int FtpChangedCertificate = 1066;          // trust question: the certificate at %1 changed
+inline constexpr int FtpUnknownHostKey = 1067;              // trust question: a host key not known yet at %1
+inline constexpr int FtpChangedHostKey = 1068;              // trust question: the host key at %1 changed
+inline constexpr int FtpFingerprintLabel = 1069;            // trust question: fingerprint
+inline constexpr int FtpKeyTypeLabel = 1070;                // trust question: key type
+inline constexpr int FtpSubjectLabel = 1071;                // trust question: certificate subject
+inline constexpr int FtpIssuerLabel = 1072;                 // trust question: certificate issuer
+inline constexpr int FtpValidFromLabel = 1073;              // trust question: start of validity
+inline constexpr int FtpValidUntilLabel = 1074;             // trust question: end of validity
+inline constexpr int FtpProblemLabel = 1075;                // trust question: why the certificate is not vouched for
+inline constexpr int FtpTrustOnce = 1076;                   // trust question: button, this session only
+inline constexpr int FtpTrustAlways = 1077;                 // trust question: button, remembered
+inline constexpr int FtpTrustRefuse = 1078;                 // trust question: button, refuse
+inline constexpr int FtpClientCaption = 388;                // FTP client window caption; main menu item "FTP1"
+inline constexpr int FtpConnect = 389;                      // FTP menu: connect (opens the accounts dialog); accounts dialog button
+inline constexpr int FtpAddConnection = 390;                // FTP menu: add an account
+inline constexpr int FtpDisconnect = 391;                   // FTP menu: disconnect
+inline constexpr int FtpReconnect = 392;                    // FTP menu: reconnect
+inline constexpr int FtpAccountNameLabel = 393;             // account editor: account name; 394-398 server, user, password, folder, port
+inline constexpr int FtpEditAccount = 399;                  // accounts dialog: edit button
+inline constexpr int FtpAccountCaption = 417;               // account editor caption
+inline constexpr int FtpAccountsCaption = 418;              // accounts dialog caption
+inline constexpr int FtpAddAccount = 451;                   // accounts dialog: add button ("Добавить")
+inline constexpr int PassiveMode = 220;                     // account editor: passive mode check box
+inline constexpr int SkipButton = 279;                      // FTP replace question: skip
+inline constexpr int SkipAllButton = 402;                   // FTP replace question: skip all
+inline constexpr int ReplaceAllButton = 464;                // "Заменить всё"; FTP replace question: replace all
+inline constexpr int NewFileCommand = 605;                  // "Создать новый файл": site manager and FTP panes; remote new file title
+inline constexpr int NewFolderCommand = 606;                // "Создать новую папку": site manager and FTP panes; remote new folder title
+inline constexpr int RenameCommand = 611;                   // "Переименовать": site manager and FTP panes
 inline constexpr int ProjectInspectorCaption = 74;          // site manager window caption
 inline constexpr int ProjectsLabel = 213;                   // site manager: label of the project list
 inline constexpr int DeleteProjectCommand = 217;            // site manager: delete project
@@ -264,6 +318,16 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     MacroPromptQuestion, RunMacro, AddMacroToFavourites, DecideLater, MacroManagerCaption, RenameButton,
     MacroManagerClose, MacroLoadFailed, MacroBadCount, MacroTextPastEnd, MacroUnknownCommand, MacroFileCut,
     MacroFileTooLarge, MacroSaveFailed, MacroNameUnusable, MacroDeleteFailed,
+    FtpErrorCannotConnect, FtpErrorLoginRefused, FtpErrorNoTls, FtpErrorPeerRefused, FtpErrorRefused,
+    FtpErrorDataConnection, FtpErrorConnectionLost, FtpErrorLocalFile, FtpErrorBadName, FtpErrorNotConnected,
+    FtpErrorFailed, FtpErrorDetail, FtpUnsafeNamesSkipped, FtpLocalItemsSkipped, FtpPasswordLost,
+    FtpAccountNameUnusable, FtpProtocolLabel, FtpProtocolPlain, FtpProtocolTls, FtpProtocolSftp,
+    FtpCheckingTls, FtpConnecting, FtpTrustCaption, FtpUnknownCertificate, FtpChangedCertificate,
+    FtpUnknownHostKey, FtpChangedHostKey, FtpFingerprintLabel, FtpKeyTypeLabel, FtpSubjectLabel,
+    FtpIssuerLabel, FtpValidFromLabel, FtpValidUntilLabel, FtpProblemLabel, FtpTrustOnce, FtpTrustAlways,
+    FtpTrustRefuse, FtpClientCaption, FtpConnect, FtpAddConnection, FtpDisconnect, FtpReconnect,
+    FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
+    SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
 };
 
 } // namespace qm::txt

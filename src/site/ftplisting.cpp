@@ -240,6 +240,8 @@ bool parseUnix(const char *s, std::size_t n, std::int64_t now, ListingEntry &e)
     State state = Permissions;
     const char *sizeField = nullptr;
     std::size_t sizeLength = 0;
+    const char *earlierField = nullptr; // the size candidate before sizeField
+    std::size_t earlierLength = 0;
     std::int64_t month = 0;
     std::int64_t day = kNoNumber;
     std::size_t pos = 0;
@@ -277,14 +279,25 @@ bool parseUnix(const char *s, std::size_t n, std::int64_t now, ListingEntry &e)
                 month = m;
                 state = Day;
             } else {
+                earlierField = sizeField;
+                earlierLength = sizeLength;
                 sizeField = field;
                 sizeLength = length;
             }
             break;
         case Day:
-            day = fieldNumber(field, length);
             state = YearOrTime;
-            break;
+            // A day is one or two digits. A time or year right after the month means the day came
+            // before it ("size day month time", as paramiko's SFTP server writes): this field is
+            // then the time or year.
+            if (length < 4 || !earlierField || sizeLength > 2) {
+                day = fieldNumber(field, length);
+                break;
+            }
+            day = fieldNumber(sizeField, sizeLength);
+            sizeField = earlierField;
+            sizeLength = earlierLength;
+            [[fallthrough]];
         case YearOrTime: {
             const bool isClock = (length == 4 && field[1] == ':') || (length == 5 && field[2] == ':');
             if (isClock) {

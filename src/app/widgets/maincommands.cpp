@@ -80,6 +80,7 @@ void MainForm::registerHandlers()
     c.setHandler(QStringLiteral("N107"), [this] { minimiseToTray(); });
     c.setHandler(QStringLiteral("restore1"), [this] { restoreFromTray(); });
     c.setHandler(QStringLiteral("N109"), [this] { close(); });
+    c.setHandler(QStringLiteral("FTP1"), [this] { showFtpClient(); });
 
     registerViewSwitchHandlers();
     registerDocumentHandlers();

@@ -14,6 +14,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
@@ -275,6 +276,8 @@ void MainForm::loadLanguage()
     // The code-page items of "Кодировка" come from the language's "Encodings.txt".
     m_encodings->buildMenu();
     m_encodings->applyLanguage();
+    if (m_ftpClient)
+        m_ftpClient->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

@@ -42,6 +42,7 @@ namespace qm::preview {
 class PreviewController;
 }
 namespace qm::site {
+class FtpClientWindow;
 class SiteManager;
 }
 namespace qm::macros {
@@ -123,6 +124,7 @@ private:
     void buildLanguageMenu();
     void applyViewSwitches();
     void showSiteManager(bool on);
+    void showFtpClient();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
     void applyShortcuts();
     void updateStatus();
@@ -154,6 +156,7 @@ private:
     site::SiteManager *m_siteManager = nullptr; // the project inspector, a tool window
     documents::EncodingController *m_encodings = nullptr; // the "Кодировка" menu, conversions, status panel 6
     documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
+    site::FtpClientWindow *m_ftpClient = nullptr; // made when first shown
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

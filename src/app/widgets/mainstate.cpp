@@ -3,6 +3,7 @@
 #include "app/commandtable.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 
 #include <QScreen>
@@ -152,6 +153,16 @@ void MainForm::showSiteManager(bool on)
     }
     m_siteManager->show();
     m_siteManager->raise();
+}
+
+void MainForm::showFtpClient()
+{
+    // Not modal: it stays above the main window, which goes on working.
+    if (!m_ftpClient)
+        m_ftpClient = new site::FtpClientWindow(m_ctx.folders, m_ctx.ini, *m_ctx.lang, this);
+    m_ftpClient->show();
+    m_ftpClient->raise();
+    m_ftpClient->activateWindow();
 }
 
 void MainForm::setViewSwitch(const ViewSwitch &vs, bool on, bool store)
