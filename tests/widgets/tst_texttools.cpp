@@ -16,6 +16,7 @@
 #include "support/modalcloser.h"
 #include "ui/editorview.h"
 
+#include <memory>
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -494,7 +495,9 @@ void TestTextTools::detectionOnOpenAndByCommand()
     const QString koi = h.dir.write(QStringLiteral("docs/koi.txt"), documents::encode(QStringLiteral("привет мир\r\n"), 20866));
     const QString win = h.dir.write(QStringLiteral("docs/win.txt"), documents::encode(QStringLiteral("привет мир\r\n"), 1251));
     h.start();
-    ModalCloser closer(QMessageBox::Yes);
+    // The answerer of the first part ends before the second part's, so each sees its own questions.
+    auto closerOwner = std::make_unique<ModalCloser>(QMessageBox::Yes);
+    ModalCloser &closer = *closerOwner;
     // KOI8-R is detected and read as such after a yes; the panel names it.
     h.openFile(koi);
     QCOMPARE(closer.texts, QStringList{prefs::formatMessage(h.text(txt::ConvertEncodingPrompt),
@@ -518,6 +521,7 @@ void TestTextTools::detectionOnOpenAndByCommand()
     // Now it is UTF-8: said so, nothing asked.
     h.menu(path({"Tools1", "Encoding", "N125"}));
     QCOMPARE(closer.texts.last(), prefs::formatMessage(h.text(txt::AlreadyInEncoding), QStringLiteral("UTF-8")));
+    closerOwner.reset();
 
     // In English detection is off: the file is read in the language's page and nothing is asked.
     Harness en;
