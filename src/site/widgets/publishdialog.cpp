@@ -6,6 +6,7 @@
 #include "site/ftpaccounts.h"
 #include "site/ftptrust.h"
 #include "site/ftpworker.h"
+#include "site/widgets/ftpdialogs.h"
 #include "ui/messages.h"
 
 #include <QComboBox>
@@ -63,22 +64,7 @@ PublishDialog::PublishDialog(app::AppFolders folders, app::MainIni *ini, const p
     , m_folders(std::move(folders))
     , m_ini(ini)
     , m_lang(lang)
-    , m_askTrust([this](QWidget *parent, const PeerIdentity &peer) {
-        const QString server = peer.host + QLatin1Char(':') + QString::number(peer.port);
-        const QString why = peer.problem.isEmpty() ? peer.subject : peer.problem;
-        const QString text = prefs::formatMessage(m_lang.text(txt::PeerNotVouchedFor), {server, why, peer.fingerprint});
-        QMessageBox box(QMessageBox::Warning, QString::fromLatin1(ui::kProductName), text,
-                        QMessageBox::Yes | QMessageBox::YesToAll | QMessageBox::No, parent);
-        box.setDefaultButton(QMessageBox::No);
-        switch (box.exec()) {
-        case QMessageBox::Yes:
-            return TrustDecision::Once;
-        case QMessageBox::YesToAll:
-            return TrustDecision::Always;
-        default:
-            return TrustDecision::Refuse;
-        }
-    })
+    , m_askTrust([this](QWidget *parent, const PeerIdentity &peer) { return FtpTrustDialog::ask(peer, m_lang, parent); })
 {
     setObjectName(QStringLiteral("PublishDialog"));
     setWindowTitle(lang.textWithoutAccel(txt::PublishCommand).remove(QStringLiteral("...")));
