@@ -1,0 +1,282 @@
+#include "search/searchsession.h"
+
+#include <algorithm>
+#include <numeric>
+
+namespace qm::search {
+
+namespace {
+
+bool hasLineBreak(const QString &s)
+{
+    return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
+}
+
+// Builds the text that replaces the stretch from the first replaced match to the last in one pass,
+// and carries positions of the old text over to the new one: a position inside a replaced match
+// goes to the start of its replacement, any other keeps its place in the text around it.
+class Rewriter {
+public:
+    Rewriter(const QString &text, std::vector<qsizetype> positions)
+        : m_text(text)
+        , m_positions(std::move(positions))
+        , m_order(m_positions.size())
+        , m_mapped(m_positions)
+    {
+        std::iota(m_order.begin(), m_order.end(), std::size_t(0));
+        std::stable_sort(m_order.begin(), m_order.end(),
+                         [this](std::size_t a, std::size_t b) { return m_positions[a] < m_positions[b]; });
+    }
+
+    // Replaces [start, end); calls come in text order without overlapping.
+    template <typename Write>
+    void add(qsizetype start, qsizetype end, Write writeReplacement)
+    {
+        if (m_first < 0) {
+            m_first = start;
+            m_last = start;
+            // Room for the untouched text; the replacements grow it as they come.
+            m_out.reserve(std::min<qsizetype>(m_text.size() - start + 1024, m_text.size() + 1024));
+        }
+        // Positions before the match: those before the first match stay, the others move with the gap.
+        while (m_next < m_order.size() && m_positions[m_order[m_next]] < start) {
+            const qsizetype p = m_positions[m_order[m_next]];
+            m_mapped[m_order[m_next]] = p < m_first ? p : m_first + m_out.size() + (p - m_last);
+            ++m_next;
+        }
+        m_out.append(QStringView(m_text).mid(m_last, start - m_last));
+        while (m_next < m_order.size() && m_positions[m_order[m_next]] < end) {
+            m_mapped[m_order[m_next]] = m_first + m_out.size();
+            ++m_next;
+        }
+        writeReplacement(m_out);
+        m_last = end;
+        ++m_count;
+    }
+
+    qsizetype count() const { return m_count; }
+    qsizetype first() const { return m_first; }
+    qsizetype last() const { return m_last; }
+    const QString &replacementText() const { return m_out; }
+
+    // The positions in the new text, in the order they were given.
+    std::vector<qsizetype> finish()
+    {
+        const qsizetype shift = m_first < 0 ? 0 : m_first + m_out.size() - m_last;
+        for (; m_next < m_order.size(); ++m_next) {
+            const qsizetype p = m_positions[m_order[m_next]];
+            m_mapped[m_order[m_next]] = m_first < 0 || p < m_first ? p : p + shift;
+        }
+        return m_mapped;
+    }
+
+private:
+    const QString &m_text;
+    std::vector<qsizetype> m_positions;
+    std::vector<std::size_t> m_order; // indexes of m_positions, ascending by position
+    std::vector<qsizetype> m_mapped;
+    std::size_t m_next = 0;
+    QString m_out;
+    qsizetype m_first = -1;
+    qsizetype m_last = -1;
+    qsizetype m_count = 0;
+};
+
+// Hands a rewriter's result to the buffer, its marks carried along; returns the carried selection.
+std::pair<qsizetype, qsizetype> applyRewrite(SearchBuffer &buffer, Rewriter &rewriter, std::size_t markCount)
+{
+    const std::vector<qsizetype> mapped = rewriter.finish();
+    const std::vector<qsizetype> marks(mapped.begin(), mapped.begin() + qsizetype(markCount));
+    buffer.replace(rewriter.first(), rewriter.last(), rewriter.replacementText(), marks);
+    return {mapped[markCount], mapped[markCount + 1]};
+}
+
+// The buffer's marks followed by its selection's start and end: what a replacement carries along.
+std::vector<qsizetype> carriedPositions(const SearchBuffer &buffer, std::size_t *markCount)
+{
+    std::vector<qsizetype> positions = buffer.markedPositions();
+    *markCount = positions.size();
+    positions.push_back(buffer.selectionStart());
+    positions.push_back(buffer.selectionEnd());
+    return positions;
+}
+
+Outcome invalid(const Matcher &m)
+{
+    Outcome o;
+    o.kind = Outcome::Kind::InvalidPattern;
+    o.errorText = m.errorText();
+    o.errorOffset = m.errorOffset();
+    return o;
+}
+
+Outcome withKind(Outcome::Kind kind, qsizetype count = 0)
+{
+    Outcome o;
+    o.kind = kind;
+    o.count = count;
+    return o;
+}
+
+} // namespace
+
+Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &replacement, const SearchOptions &options,
+                  const Limits &limits)
+{
+    if (query.text.isEmpty())
+        return withKind(Outcome::Kind::NotFound);
+    const Matcher matcher(query, limits);
+    if (!matcher.isValid())
+        return invalid(matcher);
+    const QString text = buffer.text();
+    const qsizetype origin = options.fromEdge ? (options.backward ? text.size() : 0)
+                                              : (options.backward ? buffer.selectionStart() : buffer.selectionEnd());
+    if (!options.replaceAll) {
+        Match m;
+        const Status status = options.backward ? matcher.findBackward(text, origin, &m, options.fromEdge)
+                                               : matcher.findForward(text, origin, &m, options.fromEdge);
+        if (status == Status::TooComplex)
+            return withKind(Outcome::Kind::TooComplex);
+        if (status == Status::NotFound)
+            return withKind(Outcome::Kind::NotFound);
+        if (options.backward)
+            buffer.select(m.end(), m.start);
+        else
+            buffer.select(m.start, m.end());
+        return withKind(Outcome::Kind::Found, 1);
+    }
+
+    // Every match from the starting point on, in one pass; the buffer gets the new text once.
+    const qsizetype from = options.backward ? 0 : origin;
+    const qsizetype to = options.backward ? origin : text.size();
+    std::size_t markCount = 0;
+    Rewriter rewriter(text, carriedPositions(buffer, &markCount));
+    const Replacement written = matcher.replacement(replacement);
+    const Status status = matcher.forEach(text, from, to, [&](const Match &m) {
+        if (options.backward && m.end() > to)
+            return false;
+        rewriter.add(m.start, m.end(), [&](QString &out) { written.appendTo(out, m); });
+        return true;
+    });
+    if (status == Status::TooComplex)
+        return withKind(Outcome::Kind::TooComplex); // nothing has been changed
+    if (rewriter.count() == 0)
+        return withKind(Outcome::Kind::NotFound);
+    const auto [start, end] = applyRewrite(buffer, rewriter, markCount);
+    buffer.select(start, end);
+    return withKind(Outcome::Kind::Replaced, rewriter.count());
+}
+
+ActivationResult SearchSession::activate(SearchFields &fields, const ActivationInput &input)
+{
+    if (fields.text.isEmpty()) {
+        const QString &selected = input.selectedText;
+        const QString &clip = input.clipboard;
+        if (input.hasSelection && !selected.isEmpty() && selected.size() <= kLongestTakenSelection
+            && !hasLineBreak(selected))
+            fields.text = selected;
+        else if (!input.wordAtCaret.isEmpty() && input.wordAtCaret.size() <= kLongestTakenWord)
+            fields.text = input.wordAtCaret;
+        else if (!clip.isEmpty() && clip.size() <= kLongestTakenClipboard && !hasLineBreak(clip))
+            fields.text = clip;
+        else if (!m_lastText.isEmpty())
+            fields.text = m_lastText;
+    }
+    ActivationResult r;
+    r.actionEnabled = !fields.text.isEmpty();
+    r.selectedTextEnabled = input.hasSelection && m_mode == Mode::Find;
+    r.globalEnabled = m_mode == Mode::Replace || r.selectedTextEnabled;
+    // A selection within one line is usually the word to look for, or the last match: the scope
+    // stays global for it (it can still be chosen).
+    fields.selectedText = r.selectedTextEnabled && hasLineBreak(input.selectedText);
+    m_region.reset();
+    return r;
+}
+
+Outcome SearchSession::step(SearchBuffer &buffer, SearchFields &fields, bool backward, const QString &replacement)
+{
+    SearchOptions options;
+    options.matchCase = fields.matchCase;
+    if (fields.entireScope && !fields.selectedText) {
+        options.fromEdge = true;
+        fields.entireScope = false; // only this search starts at the edge; later ones go on from the caret
+    }
+    if (fields.selectedText) {
+        const qsizetype start = buffer.selectionStart(), end = buffer.selectionEnd();
+        if (!m_region) {
+            // The first search in the selection: it starts at the selection's start (its end backwards).
+            m_region = Region{start, end};
+            const qsizetype at = backward ? end : start;
+            buffer.select(at, at);
+        }
+        // A later search in the region goes on from the match found before: behind it forwards
+        // (below), before it backwards.
+    } else {
+        m_region.reset();
+    }
+    options.wholeWord = fields.wholeWord;
+    options.backward = backward;
+    {
+        const qsizetype at = backward ? buffer.selectionStart() : buffer.selectionEnd();
+        buffer.select(at, at);
+    }
+    Outcome outcome = runSearch(buffer, fields.query(), replacement, options, m_limits);
+    if (outcome.kind == Outcome::Kind::Found && m_region
+        && (buffer.selectionEnd() > m_region->end || buffer.selectionStart() < m_region->start))
+        outcome = withKind(Outcome::Kind::NotFound);
+    if (outcome.kind == Outcome::Kind::NotFound && m_mode != Mode::None) {
+        const qsizetype at = backward ? buffer.selectionStart() : buffer.selectionEnd();
+        buffer.select(at, at);
+    }
+    if (outcome.kind == Outcome::Kind::Found && m_mode == Mode::Replace) {
+        m_stored = options;
+        m_stored.fromEdge = false;
+    }
+    return outcome;
+}
+
+Outcome SearchSession::replaceAndFindNext(SearchBuffer &buffer, const SearchFields &fields)
+{
+    const Query query = fields.query();
+    if (buffer.hasSelection()) {
+        const qsizetype start = buffer.selectionStart(), end = buffer.selectionEnd();
+        QString replacement = fields.replacement;
+        if (fields.regex) {
+            // The same text Replace all would put here: the groups of this match filled in.
+            const Matcher matcher(query, m_limits);
+            Match m;
+            if (matcher.isValid() && matcher.matchesExactly(buffer.text(), start, end - start, &m))
+                replacement = matcher.replacement(fields.replacement).textFor(m);
+        }
+        std::size_t markCount = 0;
+        const QString text = buffer.text();
+        Rewriter rewriter(text, carriedPositions(buffer, &markCount));
+        rewriter.add(start, end, [&](QString &out) { out += replacement; });
+        applyRewrite(buffer, rewriter, markCount);
+        buffer.select(start, start + replacement.size());
+    }
+    SearchOptions options = m_stored;
+    options.replaceAll = false;
+    options.fromEdge = false;
+    return runSearch(buffer, query, QString(), options, m_limits);
+}
+
+Outcome SearchSession::skip(SearchBuffer &buffer, const SearchFields &fields)
+{
+    SearchOptions options = m_stored;
+    options.replaceAll = false;
+    options.fromEdge = false;
+    return runSearch(buffer, fields.query(), QString(), options, m_limits);
+}
+
+Outcome SearchSession::replaceAll(SearchBuffer &buffer, const SearchFields &fields)
+{
+    m_stored.replaceAll = true;
+    m_stored.fromEdge = true;
+    const Outcome outcome = runSearch(buffer, fields.query(), fields.replacement, m_stored, m_limits);
+    const qsizetype at = buffer.selectionEnd();
+    buffer.select(at, at);
+    return outcome;
+}
+
+} // namespace qm::search
