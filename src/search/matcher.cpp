@@ -1,6 +1,7 @@
 #include "search/matcher.h"
 
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QStringMatcher>
 #include <algorithm>
 
@@ -145,6 +146,13 @@ QString Replacement::textFor(const Match &match) const
 // One operation of the regular-expression engine over one text: the subject it searches (a copy with
 // lone surrogates replaced when the text has any, since the engine is told not to check the subject on
 // every call), the time limit, and whether a limit stopped it.
+//
+// The step limit counts per starting position, so an expression that costs much work at every
+// position, though never too much at one, could keep a single call over a large text busy for
+// minutes. The engine is therefore run over a stretch of the text at a time, in hard partial mode:
+// a match that does not touch the stretch's end is the match the whole text gives, one that touches
+// it (or might go on past it) is tried again over a longer stretch. The stretch grows while calls are
+// quick and shrinks when one is slow, so the time limit is looked at every few milliseconds.
 class Matcher::Run {
 public:
     Run(const Matcher &matcher, const QString &text)
@@ -167,28 +175,60 @@ public:
         }
     }
 
-    // One match attempt from pos; false when a limit stopped the search.
+    // The first match starting at pos or later in the whole text; false when a limit stopped the
+    // search.
     bool attempt(qsizetype pos, QRegularExpressionMatch *out)
     {
-        if ((m_calls++ & 63) == 0 && m_deadline.hasExpired())
-            return false;
-        // The engine must start at a character's start: not between the halves of a pair.
         const QString &s = *m_subject;
-        if (pos > 0 && pos < s.size() && QChar::isLowSurrogate(s[pos].unicode())
-            && QChar::isHighSurrogate(s[pos - 1].unicode()))
+        const qsizetype n = s.size();
+        // The engine must start at a character's start: not between the halves of a pair.
+        if (pos > 0 && pos < n && QChar::isLowSurrogate(s[pos].unicode()) && QChar::isHighSurrogate(s[pos - 1].unicode()))
             ++pos;
-        *out = m_matcher.m_regex.match(*m_subject, pos, QRegularExpression::NormalMatch,
-                                       QRegularExpression::DontCheckSubjectStringMatchOption);
-        // An engine error (the step limit, the depth of backtracking) leaves the match invalid.
-        return out->isValid();
+        for (;;) {
+            if (m_deadline.hasExpired())
+                return false;
+            qsizetype end = pos + m_window;
+            const bool whole = end >= n;
+            if (!whole && QChar::isHighSurrogate(s[end - 1].unicode()))
+                ++end; // a pair stays whole
+            m_timer.start();
+            *out = whole ? m_matcher.m_regex.match(s, pos, QRegularExpression::NormalMatch,
+                                                   QRegularExpression::DontCheckSubjectStringMatchOption)
+                         : m_matcher.m_regex.match(QStringView(s).left(end), pos,
+                                                   QRegularExpression::PartialPreferFirstMatch,
+                                                   QRegularExpression::DontCheckSubjectStringMatchOption);
+            const qint64 spent = m_timer.elapsed();
+            // An engine error (the step limit, the depth of backtracking) leaves the match invalid.
+            if (!out->isValid())
+                return false;
+            if (spent >= kSlowCall)
+                m_window = std::max(kSmallestWindow, m_window / 4);
+            else if (spent < kQuickCall)
+                m_window = std::min(kLargestWindow, m_window * 2);
+            if (whole || out->hasMatch())
+                return true;
+            if (out->hasPartialMatch()) {
+                // The match may run on past the stretch: the same start over one twice as long (beyond
+                // the largest stretch too, so that a match as long as the text is found).
+                m_window = std::max(m_window, (end - pos) * 2);
+                continue;
+            }
+            pos = end; // no match starts in the stretch
+        }
     }
 
 private:
+    static constexpr qsizetype kSmallestWindow = 16;
+    static constexpr qsizetype kLargestWindow = qsizetype(1) << 22;
+    static constexpr qint64 kQuickCall = 2; // milliseconds
+    static constexpr qint64 kSlowCall = 20;
+
     const Matcher &m_matcher;
     QDeadlineTimer m_deadline;
+    QElapsedTimer m_timer;
     const QString *m_subject = nullptr;
     QString m_copy;
-    quint64 m_calls = 0;
+    qsizetype m_window = 64; // starting small: the first call is the one nothing is known about
 };
 
 Matcher::Matcher(Query query, Limits limits)

@@ -30,8 +30,8 @@ struct Query {
 struct Limits {
     // Backtracking steps allowed from one starting position of a match.
     int stepsPerStart = 1'000'000;
-    // The time one whole search or replace-all may take, checked between matches.
-    qint64 milliseconds = 10'000;
+    // The time one whole search or replace-all may take; it is looked at every few milliseconds.
+    qint64 milliseconds = 5'000;
 };
 
 struct Match {

@@ -24,8 +24,8 @@ public:
     // The word the caret is in or touches; empty when there is none.
     virtual QString wordAtCaret() const = 0;
 
-    // Places the buffer keeps with the text (where its bookmarks are), ascending. A replacement
-    // carries them along: see replace.
+    // Places the buffer keeps with the text (where its bookmarks are), in an order of its own. A
+    // replacement carries them along: see replace.
     virtual std::vector<qsizetype> markedPositions() const { return {}; }
     // Replaces [from, to) with text as one step (one undo step in an editor, which is handed the text
     // once). marks are markedPositions() as they are after the replacement, in the same order. The

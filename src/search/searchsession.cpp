@@ -118,6 +118,27 @@ Outcome withKind(Outcome::Kind kind, qsizetype count = 0)
     return o;
 }
 
+// The next match from origin (forwards, or backwards before it), selected with the caret at its end
+// forwards and at its start backwards. Nothing is changed when there is none or a limit stopped it.
+Outcome findAndSelect(SearchBuffer &buffer, const Matcher &matcher, const QString &text, qsizetype origin,
+                      bool backward, bool emptyAtOrigin, Match *found = nullptr)
+{
+    Match m;
+    const Status status = backward ? matcher.findBackward(text, origin, &m, emptyAtOrigin)
+                                   : matcher.findForward(text, origin, &m, emptyAtOrigin);
+    if (status == Status::TooComplex)
+        return withKind(Outcome::Kind::TooComplex);
+    if (status == Status::NotFound)
+        return withKind(Outcome::Kind::NotFound);
+    if (backward)
+        buffer.select(m.end(), m.start);
+    else
+        buffer.select(m.start, m.end());
+    if (found)
+        *found = m;
+    return withKind(Outcome::Kind::Found, 1);
+}
+
 } // namespace
 
 Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &replacement, const SearchOptions &options,
@@ -131,20 +152,8 @@ Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &repla
     const QString text = buffer.text();
     const qsizetype origin = options.fromEdge ? (options.backward ? text.size() : 0)
                                               : (options.backward ? buffer.selectionStart() : buffer.selectionEnd());
-    if (!options.replaceAll) {
-        Match m;
-        const Status status = options.backward ? matcher.findBackward(text, origin, &m, options.fromEdge)
-                                               : matcher.findForward(text, origin, &m, options.fromEdge);
-        if (status == Status::TooComplex)
-            return withKind(Outcome::Kind::TooComplex);
-        if (status == Status::NotFound)
-            return withKind(Outcome::Kind::NotFound);
-        if (options.backward)
-            buffer.select(m.end(), m.start);
-        else
-            buffer.select(m.start, m.end());
-        return withKind(Outcome::Kind::Found, 1);
-    }
+    if (!options.replaceAll)
+        return findAndSelect(buffer, matcher, text, origin, options.backward, options.fromEdge);
 
     // Every match from the starting point on, in one pass; the buffer gets the new text once.
     const qsizetype from = options.backward ? 0 : origin;
@@ -193,72 +202,95 @@ ActivationResult SearchSession::activate(SearchFields &fields, const ActivationI
     return r;
 }
 
-Outcome SearchSession::step(SearchBuffer &buffer, SearchFields &fields, bool backward, const QString &replacement)
+Outcome SearchSession::step(SearchBuffer &buffer, SearchFields &fields, bool backward)
 {
+    const Query query = fields.query();
+    if (query.text.isEmpty())
+        return withKind(Outcome::Kind::NotFound); // nothing to look for: the selection stays
+    const Matcher matcher(query, m_limits);
+    if (!matcher.isValid())
+        return invalid(matcher);
+
     SearchOptions options;
     options.matchCase = fields.matchCase;
+    options.wholeWord = fields.wholeWord;
+    options.backward = backward;
     if (fields.entireScope && !fields.selectedText) {
         options.fromEdge = true;
         fields.entireScope = false; // only this search starts at the edge; later ones go on from the caret
     }
+    const qsizetype selStart = buffer.selectionStart(), selEnd = buffer.selectionEnd();
+    // Forwards the search starts behind the selection, backwards before it.
+    qsizetype origin = backward ? selStart : selEnd;
+    bool emptyAtOrigin = options.fromEdge;
     if (fields.selectedText) {
-        const qsizetype start = buffer.selectionStart(), end = buffer.selectionEnd();
         if (!m_region) {
-            // The first search in the selection: it starts at the selection's start (its end backwards).
-            m_region = Region{start, end};
-            const qsizetype at = backward ? end : start;
-            buffer.select(at, at);
+            // The first search in the selection covers all of it: from its start (its end backwards).
+            m_region = Region{selStart, selEnd};
+            origin = backward ? selEnd : selStart;
+            emptyAtOrigin = true;
         }
-        // A later search in the region goes on from the match found before: behind it forwards
-        // (below), before it backwards.
+        // A later search in the region goes on from the match found before.
     } else {
         m_region.reset();
     }
-    options.wholeWord = fields.wholeWord;
-    options.backward = backward;
-    {
-        const qsizetype at = backward ? buffer.selectionStart() : buffer.selectionEnd();
-        buffer.select(at, at);
-    }
-    Outcome outcome = runSearch(buffer, fields.query(), replacement, options, m_limits);
-    if (outcome.kind == Outcome::Kind::Found && m_region
-        && (buffer.selectionEnd() > m_region->end || buffer.selectionStart() < m_region->start))
+    // Where the caret is left when nothing is found.
+    const qsizetype collapseAt = origin;
+    const QString text = buffer.text();
+    if (options.fromEdge)
+        origin = backward ? text.size() : 0;
+
+    Match m;
+    Outcome outcome = findAndSelect(buffer, matcher, text, origin, backward, emptyAtOrigin, &m);
+    if (outcome.kind == Outcome::Kind::TooComplex)
+        return outcome; // the selection stays as it was
+    // In the selected-text scope a match that reaches out of the region does not count.
+    if (outcome.kind == Outcome::Kind::Found && m_region && (m.end() > m_region->end || m.start < m_region->start))
         outcome = withKind(Outcome::Kind::NotFound);
-    if (outcome.kind == Outcome::Kind::NotFound && m_mode != Mode::None) {
-        const qsizetype at = backward ? buffer.selectionStart() : buffer.selectionEnd();
-        buffer.select(at, at);
+    if (outcome.kind == Outcome::Kind::NotFound) {
+        buffer.select(collapseAt, collapseAt);
+        return outcome;
     }
-    if (outcome.kind == Outcome::Kind::Found && m_mode == Mode::Replace) {
+    if (m_mode == Mode::Replace) {
         m_stored = options;
         m_stored.fromEdge = false;
     }
     return outcome;
 }
 
+Outcome SearchSession::actionButton(SearchBuffer &buffer, SearchFields &fields)
+{
+    const Outcome outcome = step(buffer, fields, fields.backward);
+    if (m_mode == Mode::Find)
+        m_lastText = fields.text;
+    return outcome;
+}
+
+Query SearchSession::storedQuery(const SearchFields &fields) const
+{
+    return {fields.text, fields.regex ? Engine::Regex : Engine::Plain, m_stored.matchCase, m_stored.wholeWord};
+}
+
 Outcome SearchSession::replaceAndFindNext(SearchBuffer &buffer, const SearchFields &fields)
 {
-    const Query query = fields.query();
+    const Query query = storedQuery(fields);
+    const Matcher matcher(query, m_limits);
+    if (!query.text.isEmpty() && !matcher.isValid())
+        return invalid(matcher);
     if (buffer.hasSelection()) {
         const qsizetype start = buffer.selectionStart(), end = buffer.selectionEnd();
-        QString replacement = fields.replacement;
-        if (fields.regex) {
-            // The same text Replace all would put here: the groups of this match filled in.
-            const Matcher matcher(query, m_limits);
-            Match m;
-            if (matcher.isValid() && matcher.matchesExactly(buffer.text(), start, end - start, &m))
-                replacement = matcher.replacement(fields.replacement).textFor(m);
-        }
-        std::size_t markCount = 0;
         const QString text = buffer.text();
+        QString replacement = fields.replacement;
+        Match m;
+        if (fields.regex && matcher.matchesExactly(text, start, end - start, &m))
+            replacement = matcher.replacement(fields.replacement).textFor(m); // as Replace all would write it
+        std::size_t markCount = 0;
         Rewriter rewriter(text, carriedPositions(buffer, &markCount));
         rewriter.add(start, end, [&](QString &out) { out += replacement; });
         applyRewrite(buffer, rewriter, markCount);
         buffer.select(start, start + replacement.size());
     }
-    SearchOptions options = m_stored;
-    options.replaceAll = false;
-    options.fromEdge = false;
-    return runSearch(buffer, query, QString(), options, m_limits);
+    return skip(buffer, fields);
 }
 
 Outcome SearchSession::skip(SearchBuffer &buffer, const SearchFields &fields)
@@ -266,16 +298,18 @@ Outcome SearchSession::skip(SearchBuffer &buffer, const SearchFields &fields)
     SearchOptions options = m_stored;
     options.replaceAll = false;
     options.fromEdge = false;
-    return runSearch(buffer, fields.query(), QString(), options, m_limits);
+    return runSearch(buffer, storedQuery(fields), QString(), options, m_limits);
 }
 
 Outcome SearchSession::replaceAll(SearchBuffer &buffer, const SearchFields &fields)
 {
     m_stored.replaceAll = true;
     m_stored.fromEdge = true;
-    const Outcome outcome = runSearch(buffer, fields.query(), fields.replacement, m_stored, m_limits);
-    const qsizetype at = buffer.selectionEnd();
-    buffer.select(at, at);
+    const Outcome outcome = runSearch(buffer, storedQuery(fields), fields.replacement, m_stored, m_limits);
+    if (outcome.kind == Outcome::Kind::Replaced || outcome.kind == Outcome::Kind::NotFound) {
+        const qsizetype at = buffer.selectionEnd();
+        buffer.select(at, at);
+    }
     return outcome;
 }
 

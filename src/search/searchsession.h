@@ -100,23 +100,29 @@ public:
     // starts over.
     ActivationResult activate(SearchFields &fields, const ActivationInput &input);
 
-    // The search step of the action button, Find next and Find previous: the options from the
-    // fields, the selected-text region, then one search. "Entire scope" is used once and switches the
-    // fields back to "From cursor". In the selected-text scope a match outside the selection the
-    // region began with counts as not found. On failure the selection is collapsed (not in mode None,
-    // where the step only searches). In replace mode a match stores the option set for the
-    // confirmation window (the caller shows it).
-    Outcome step(SearchBuffer &buffer, SearchFields &fields, bool backward, const QString &replacement);
+    // The search step of Find next and Find previous: the options from the fields, the selected-text
+    // region, then one search. "Entire scope" is used once and switches the fields back to "From
+    // cursor". In the selected-text scope the first search covers the whole selection and a match
+    // reaching out of the selection the region began with counts as not found. When nothing is found
+    // the selection is collapsed; when the pattern is wrong or a limit stopped the search it stays. In
+    // replace mode a match stores the option set for the confirmation window (the caller shows it).
+    Outcome step(SearchBuffer &buffer, SearchFields &fields, bool backward);
+    // The action button: the step in the fields' direction; in find mode the search text then becomes
+    // the last search text.
+    Outcome actionButton(SearchBuffer &buffer, SearchFields &fields);
 
-    // The replace confirmation's buttons, with the fields as they are. Replace puts the replacement
-    // (with group references filled in for a regular expression) over the selected match, selects what
-    // it put there and finds the next match behind it; Skip finds the next match; Replace all replaces
-    // every match of the whole text and collapses the selection.
+    // The replace confirmation's buttons: the search text and engine from the fields, match case,
+    // whole word and direction from the stored option set. Replace puts the replacement (with group
+    // references filled in for a regular expression) over the selected match, selects what it put
+    // there and finds the next match behind it; Skip finds the next match; Replace all replaces every
+    // match of the whole text as one change and collapses the selection.
     Outcome replaceAndFindNext(SearchBuffer &buffer, const SearchFields &fields);
     Outcome skip(SearchBuffer &buffer, const SearchFields &fields);
     Outcome replaceAll(SearchBuffer &buffer, const SearchFields &fields);
 
 private:
+    Query storedQuery(const SearchFields &fields) const;
+
     struct Region {
         qsizetype start = 0;
         qsizetype end = 0;

@@ -40,7 +40,7 @@ public:
     const QString &plainText() const { return m_text; }
     qsizetype caret() const { return m_caret; }
     int replaceCount() const { return m_replaceCount; }
-    std::vector<qsizetype> marks; // ascending, as an editor's bookmark lines would be
+    std::vector<qsizetype> marks; // the places of bookmarks, carried along by replacements
 
     QString text() const override { return m_text; }
     qsizetype selectionStart() const override { return std::min(m_anchor, m_caret); }
