@@ -40,6 +40,9 @@ inline constexpr int ProjectFilesLeftOut = 1002;            // files whose paths
 inline constexpr int ProjectNoFileList = 1003;              // import: %1 holds no file list, nothing imported
 inline constexpr int ProjectNameUnusable = 1004;            // site wizard: the name cannot be a file name
 inline constexpr int FileUnreadable = 1005;                 // the file %1 cannot be read
+inline constexpr int ReplaceWithLabel = 1006;               // search window: label of the replacement text
+inline constexpr int BadRegularExpression = 1007;           // search: the regular expression is wrong: %1 (the engine's words) at character %2
+inline constexpr int SearchTooComplex = 1008;               // search: the regular expression took too many steps or too long; nothing changed
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -199,7 +202,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     DeleteCheckedFromDiskPrompt, DeleteProjectPrompt, RenameTitle, RenamePrompt, NewFilePrompt,
     NewFolderPrompt, ChooseFolderTitle, IncludeSubfoldersPrompt, IncludeSubfoldersTitle, WizardStep,
     SiteNameMissing, NameAlreadyExists, NewExtensionTitle, FastPreviewOnHint, FastPreviewOffHint,
-    EditorPage, PreviewPage, ReplaceAction,
+    EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
 };
 
 } // namespace qm::txt

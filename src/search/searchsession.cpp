@@ -197,7 +197,7 @@ ActivationResult SearchSession::activate(SearchFields &fields, const ActivationI
     r.globalEnabled = m_mode == Mode::Replace || r.selectedTextEnabled;
     // A selection within one line is usually the word to look for, or the last match: the scope
     // stays global for it (it can still be chosen).
-    fields.selectedText = r.selectedTextEnabled && hasLineBreak(input.selectedText);
+    fields.selectedText = r.selectedTextEnabled && input.selectionOverLines;
     m_region.reset();
     return r;
 }

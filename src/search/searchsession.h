@@ -66,7 +66,10 @@ Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &repla
 // What the search window's filling rules look at when it becomes active.
 struct ActivationInput {
     bool hasSelection = false;
+    // The selected text; it may be left empty for a selection too long to be taken (more than 15
+    // characters), so that a large selection need not be read.
     QString selectedText;
+    bool selectionOverLines = false; // the selection holds a line break
     QString wordAtCaret;
     QString clipboard; // the clipboard's plain text
 };

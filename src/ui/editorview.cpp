@@ -379,8 +379,23 @@ bool EditorView::gotoBookmark(int digit)
 
 bool EditorView::hasBookmark(int digit) const
 {
+    return bookmarkLine(digit) >= 0;
+}
+
+int EditorView::bookmarkLine(int digit) const
+{
     auto *self = const_cast<EditorView *>(this);
-    return digit >= 0 && digit <= 9 && self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) >= 0;
+    return digit >= 0 && digit <= 9 ? self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) : -1;
+}
+
+void EditorView::placeBookmark(int digit, int line)
+{
+    if (digit < 0 || digit > 9)
+        return;
+    const int marker = kFirstBookmarkMarker + digit;
+    markerDeleteAll(marker);
+    if (line >= 0)
+        markerAdd(qMin(line, lines() - 1), marker);
 }
 
 int EditorView::digitOf(const QKeyEvent *event)

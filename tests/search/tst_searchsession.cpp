@@ -124,7 +124,8 @@ TEST(SearchStep, TheSelectedTextScopeStopsAtTheSelectionsEnd)
     FakeSearchBuffer b(u(text));
     SearchFields fields;
     const ActivationResult shown =
-        session.activate(fields, {.hasSelection = true, .selectedText = u("a1 a2\na3\na4"), .wordAtCaret = u("a4"), .clipboard = {}});
+        session.activate(fields, {.hasSelection = true, .selectedText = u("a1 a2\na3\na4"), .selectionOverLines = true,
+                                   .wordAtCaret = u("a4"), .clipboard = {}});
     EXPECT_TRUE(shown.selectedTextEnabled);
     EXPECT_TRUE(fields.selectedText); // chosen for a selection over several lines
     fields.text = QStringLiteral("a\\d");
@@ -214,8 +215,10 @@ TEST(SearchWindow, ActivationFillsTheSearchTextByTheFirstRuleThatApplies)
         session.setLastText(u(c.last));
         SearchFields fields;
         fields.text = u(c.fieldText);
-        const ActivationResult r = session.activate(
-            fields, {.hasSelection = c.hasSelection, .selectedText = u(c.selected), .wordAtCaret = u(c.word), .clipboard = u(c.clipboard)});
+        const QString selected = u(c.selected);
+        const ActivationResult r = session.activate(fields, {.hasSelection = c.hasSelection, .selectedText = selected,
+                                                             .selectionOverLines = selected.contains(QLatin1Char('\n')),
+                                                             .wordAtCaret = u(c.word), .clipboard = u(c.clipboard)});
         EXPECT_EQ(fields.text.toStdString(), c.expected);
         EXPECT_EQ(r.actionEnabled, !fields.text.isEmpty());
     }
@@ -242,7 +245,9 @@ TEST(SearchWindow, TheScopeChoicesFollowTheModeAndTheSelection)
         session.setMode(c.mode);
         SearchFields fields;
         fields.selectedText = true; // left from before
-        const ActivationResult r = session.activate(fields, {.hasSelection = c.hasSelection, .selectedText = u(c.selected), .wordAtCaret = {}, .clipboard = {}});
+        const ActivationResult r = session.activate(fields, {.hasSelection = c.hasSelection, .selectedText = u(c.selected),
+                                                             .selectionOverLines = u(c.selected).contains(QLatin1Char('\n')),
+                                                             .wordAtCaret = {}, .clipboard = {}});
         EXPECT_EQ(r.selectedTextEnabled, c.selectedEnabled);
         EXPECT_EQ(fields.selectedText, c.selectedChosen);
         EXPECT_EQ(r.globalEnabled, c.globalEnabled);

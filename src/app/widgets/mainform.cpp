@@ -11,6 +11,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "search/widgets/searchcontroller.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -157,6 +158,7 @@ void MainForm::buildWidgets()
         previewControls.browsers[n - 1] = m_commands->action(QStringLiteral("ff%1").arg(n));
     previewControls.underServer = m_commands->action(QStringLiteral("Ghjcvjnhgjl1"));
     m_preview = new preview::PreviewController(this, m_docs, m_ctx.ini, m_ctx.lang, previewControls);
+    m_search = new search::SearchController(this, m_docs, m_ctx.lang);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -240,6 +242,7 @@ void MainForm::loadLanguage()
     }
     m_check->applyLanguage();
     m_preview->applyLanguage();
+    m_search->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

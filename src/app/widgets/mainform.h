@@ -39,6 +39,9 @@ class CheckController;
 namespace qm::preview {
 class PreviewController;
 }
+namespace qm::search {
+class SearchController;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -70,6 +73,7 @@ public:
     CommandSet &commands() const { return *m_commands; }
     documents::DocumentTabs &documents() const { return *m_docs; }
     preview::PreviewController &preview() const { return *m_preview; }
+    search::SearchController &search() const { return *m_search; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -103,6 +107,9 @@ private:
     void registerViewSwitchHandlers();
     void registerTagHandlers();
     void registerPreviewHandlers();
+    void registerSearchHandlers();
+    // The check marks of a set-bookmark menu (its items named prefix + digit) from the editor's bookmarks.
+    void updateBookmarkChecks(const char *itemPrefix);
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -137,6 +144,7 @@ private:
     QWidget *m_leftStrip = nullptr;    // LeftPanel with the Hide/Show pictures
     check::CheckController *m_check = nullptr; // the HTML check and its log panel
     preview::PreviewController *m_preview = nullptr;
+    search::SearchController *m_search = nullptr; // find, replace, go to
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

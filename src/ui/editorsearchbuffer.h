@@ -1,0 +1,39 @@
+// The editor as search and replace see it (search::SearchBuffer): its UTF-8 text read as UTF-16 once
+// per operation, positions converted by counting, and a replacement handed to the editor as one
+// change and one undo step, the bookmarks put back on the lines their text moved to.
+#pragma once
+
+#include "search/searchbuffer.h"
+
+#include <QByteArrayView>
+#include <optional>
+
+namespace qm::ui {
+
+class EditorView;
+
+// Made for one search operation: the text is read when first asked for and kept until a replacement.
+class EditorSearchBuffer : public search::SearchBuffer {
+public:
+    explicit EditorSearchBuffer(EditorView &editor);
+
+    QString text() const override;
+    qsizetype selectionStart() const override;
+    qsizetype selectionEnd() const override;
+    void select(qsizetype anchor, qsizetype caret) override;
+    QString wordAtCaret() const override;
+    std::vector<qsizetype> markedPositions() const override;
+    void replace(qsizetype from, qsizetype to, const QString &text, const std::vector<qsizetype> &marks) override;
+
+private:
+    QByteArrayView bytes() const;
+    void readSelection() const;
+
+    EditorView &m_editor;
+    mutable std::optional<QString> m_text;
+    mutable qsizetype m_selStart = -1; // UTF-16 indexes, -1 until read
+    mutable qsizetype m_selEnd = -1;
+    mutable std::vector<int> m_markDigits; // the bookmarks markedPositions() gave, in its order
+};
+
+} // namespace qm::ui
