@@ -47,12 +47,16 @@ SearchController::SearchController(QWidget *mainWindow, documents::DocumentTabs 
 {
     connect(m_form, &SearchForm::activated, this, &SearchController::activated);
     connect(m_form, &SearchForm::actionRequested, this, [this] { runStep(false, true); });
-    connect(m_form, &SearchForm::closedByUser, this, [this] { m_session.setLastText(m_form->fields().text); });
+    connect(m_form, &SearchForm::closedByUser, this, [this] {
+        m_session.setLastText(m_form->fields().text);
+        returnToEditor();
+    });
     connect(m_form, &SearchForm::fieldsChanged, this, [this] { m_highlighter->setQuery(m_form->fields().query()); });
     m_form->installEventFilter(this);
     connect(m_confirm, &ReplaceDialogForm::replaceClicked, this, &SearchController::confirmReplace);
     connect(m_confirm, &ReplaceDialogForm::skipClicked, this, &SearchController::confirmSkip);
     connect(m_confirm, &ReplaceDialogForm::replaceAllClicked, this, &SearchController::confirmReplaceAll);
+    connect(m_confirm, &QDialog::rejected, this, &SearchController::returnToEditor);
     connect(m_tabs, &QTabWidget::currentChanged, this, [this] { m_highlighter->setEditor(editor()); });
     m_highlighter->setEditor(editor());
 }
@@ -176,6 +180,7 @@ void SearchController::confirmReplace()
     if (outcome.kind != Outcome::Kind::Found) {
         m_confirm->hide();
         report(outcome);
+        returnToEditor();
     }
 }
 
@@ -192,6 +197,7 @@ void SearchController::confirmSkip()
     if (outcome.kind != Outcome::Kind::Found) {
         m_confirm->hide();
         report(outcome);
+        returnToEditor();
     }
 }
 
@@ -199,8 +205,10 @@ void SearchController::confirmReplaceAll()
 {
     ui::EditorView *e = editor();
     m_confirm->hide();
-    if (!e || e->isReadOnly())
+    if (!e || e->isReadOnly()) {
+        returnToEditor();
         return;
+    }
     Outcome outcome;
     {
         ui::EditorSearchBuffer buffer(*e);
@@ -210,6 +218,14 @@ void SearchController::confirmReplaceAll()
         inform(text(txt::AllReplaced));
     else
         report(outcome);
+    returnToEditor();
+}
+
+void SearchController::returnToEditor()
+{
+    m_window->activateWindow();
+    if (ui::EditorView *e = editor())
+        e->setFocus();
 }
 
 void SearchController::report(const Outcome &outcome, bool silentNotFound)
@@ -238,6 +254,8 @@ void SearchController::inform(const QString &message)
                       : m_confirm->isVisible() ? static_cast<QWidget *>(m_confirm)
                                                : m_window;
     ui::showInfo(parent, message);
+    // The keys go back to the window the message was about.
+    parent->activateWindow();
 }
 
 void SearchController::goToPosition()
@@ -275,7 +293,7 @@ void SearchController::goToPosition()
     }
     e->SendScintilla(Sci::SCI_GOTOPOS, static_cast<unsigned long>(to));
     e->scrollCaretToTop();
-    e->setFocus();
+    returnToEditor();
 }
 
 } // namespace qm::search

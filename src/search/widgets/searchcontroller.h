@@ -70,6 +70,8 @@ private:
     // What came of a search: a message for failures (not found only when silent is false).
     void report(const Outcome &outcome, bool silentNotFound = false);
     void inform(const QString &text);
+    // A window of ours closed: the main window and its editor take the keys again.
+    void returnToEditor();
     QString text(int n) const;
 
     QWidget *m_window;
