@@ -1,104 +1,27 @@
 #include "search/searchsession.h"
 
 #include <algorithm>
-#include <numeric>
 
 namespace qm::search {
+
+qsizetype TextChanges::map(qsizetype position) const
+{
+    qsizetype shift = 0;
+    for (const Change &c : changes) {
+        if (position < c.from)
+            break;
+        if (position < c.to)
+            return c.from + shift;
+        shift += c.textLength - (c.to - c.from);
+    }
+    return position + shift;
+}
 
 namespace {
 
 bool hasLineBreak(const QString &s)
 {
     return s.contains(QLatin1Char('\n')) || s.contains(QLatin1Char('\r'));
-}
-
-// Builds the text that replaces the stretch from the first replaced match to the last in one pass,
-// and carries positions of the old text over to the new one: a position inside a replaced match
-// goes to the start of its replacement, any other keeps its place in the text around it.
-class Rewriter {
-public:
-    Rewriter(const QString &text, std::vector<qsizetype> positions)
-        : m_text(text)
-        , m_positions(std::move(positions))
-        , m_order(m_positions.size())
-        , m_mapped(m_positions)
-    {
-        std::iota(m_order.begin(), m_order.end(), std::size_t(0));
-        std::stable_sort(m_order.begin(), m_order.end(),
-                         [this](std::size_t a, std::size_t b) { return m_positions[a] < m_positions[b]; });
-    }
-
-    // Replaces [start, end); calls come in text order without overlapping.
-    template <typename Write>
-    void add(qsizetype start, qsizetype end, Write writeReplacement)
-    {
-        if (m_first < 0) {
-            m_first = start;
-            m_last = start;
-            // Room for the untouched text; the replacements grow it as they come.
-            m_out.reserve(std::min<qsizetype>(m_text.size() - start + 1024, m_text.size() + 1024));
-        }
-        // Positions before the match: those before the first match stay, the others move with the gap.
-        while (m_next < m_order.size() && m_positions[m_order[m_next]] < start) {
-            const qsizetype p = m_positions[m_order[m_next]];
-            m_mapped[m_order[m_next]] = p < m_first ? p : m_first + m_out.size() + (p - m_last);
-            ++m_next;
-        }
-        m_out.append(QStringView(m_text).mid(m_last, start - m_last));
-        while (m_next < m_order.size() && m_positions[m_order[m_next]] < end) {
-            m_mapped[m_order[m_next]] = m_first + m_out.size();
-            ++m_next;
-        }
-        writeReplacement(m_out);
-        m_last = end;
-        ++m_count;
-    }
-
-    qsizetype count() const { return m_count; }
-    qsizetype first() const { return m_first; }
-    qsizetype last() const { return m_last; }
-    const QString &replacementText() const { return m_out; }
-
-    // The positions in the new text, in the order they were given.
-    std::vector<qsizetype> finish()
-    {
-        const qsizetype shift = m_first < 0 ? 0 : m_first + m_out.size() - m_last;
-        for (; m_next < m_order.size(); ++m_next) {
-            const qsizetype p = m_positions[m_order[m_next]];
-            m_mapped[m_order[m_next]] = m_first < 0 || p < m_first ? p : p + shift;
-        }
-        return m_mapped;
-    }
-
-private:
-    const QString &m_text;
-    std::vector<qsizetype> m_positions;
-    std::vector<std::size_t> m_order; // indexes of m_positions, ascending by position
-    std::vector<qsizetype> m_mapped;
-    std::size_t m_next = 0;
-    QString m_out;
-    qsizetype m_first = -1;
-    qsizetype m_last = -1;
-    qsizetype m_count = 0;
-};
-
-// Hands a rewriter's result to the buffer, its marks carried along; returns the carried selection.
-std::pair<qsizetype, qsizetype> applyRewrite(SearchBuffer &buffer, Rewriter &rewriter, std::size_t markCount)
-{
-    const std::vector<qsizetype> mapped = rewriter.finish();
-    const std::vector<qsizetype> marks(mapped.begin(), mapped.begin() + qsizetype(markCount));
-    buffer.replace(rewriter.first(), rewriter.last(), rewriter.replacementText(), marks);
-    return {mapped[markCount], mapped[markCount + 1]};
-}
-
-// The buffer's marks followed by its selection's start and end: what a replacement carries along.
-std::vector<qsizetype> carriedPositions(const SearchBuffer &buffer, std::size_t *markCount)
-{
-    std::vector<qsizetype> positions = buffer.markedPositions();
-    *markCount = positions.size();
-    positions.push_back(buffer.selectionStart());
-    positions.push_back(buffer.selectionEnd());
-    return positions;
 }
 
 Outcome invalid(const Matcher &m)
@@ -155,25 +78,27 @@ Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &repla
     if (!options.replaceAll)
         return findAndSelect(buffer, matcher, text, origin, options.backward, options.fromEdge);
 
-    // Every match from the starting point on, in one pass; the buffer gets the new text once.
+    // Every match from the starting point on, found in one pass; the buffer gets the changes at once.
     const qsizetype from = options.backward ? 0 : origin;
     const qsizetype to = options.backward ? origin : text.size();
-    std::size_t markCount = 0;
-    Rewriter rewriter(text, carriedPositions(buffer, &markCount));
+    TextChanges changes;
     const Replacement written = matcher.replacement(replacement);
     const Status status = matcher.forEach(text, from, to, [&](const Match &m) {
         if (options.backward && m.end() > to)
             return false;
-        rewriter.add(m.start, m.end(), [&](QString &out) { written.appendTo(out, m); });
+        const qsizetype start = changes.texts.size();
+        written.appendTo(changes.texts, m);
+        changes.changes.push_back({m.start, m.end(), start, changes.texts.size() - start});
         return true;
     });
     if (status == Status::TooComplex)
         return withKind(Outcome::Kind::TooComplex); // nothing has been changed
-    if (rewriter.count() == 0)
+    if (changes.changes.empty())
         return withKind(Outcome::Kind::NotFound);
-    const auto [start, end] = applyRewrite(buffer, rewriter, markCount);
+    const qsizetype start = changes.map(buffer.selectionStart()), end = changes.map(buffer.selectionEnd());
+    buffer.apply(changes);
     buffer.select(start, end);
-    return withKind(Outcome::Kind::Replaced, rewriter.count());
+    return withKind(Outcome::Kind::Replaced, qsizetype(changes.changes.size()));
 }
 
 ActivationResult SearchSession::activate(SearchFields &fields, const ActivationInput &input)
@@ -284,10 +209,7 @@ Outcome SearchSession::replaceAndFindNext(SearchBuffer &buffer, const SearchFiel
         Match m;
         if (fields.regex && matcher.matchesExactly(text, start, end - start, &m))
             replacement = matcher.replacement(fields.replacement).textFor(m); // as Replace all would write it
-        std::size_t markCount = 0;
-        Rewriter rewriter(text, carriedPositions(buffer, &markCount));
-        rewriter.add(start, end, [&](QString &out) { out += replacement; });
-        applyRewrite(buffer, rewriter, markCount);
+        buffer.apply({{{start, end, 0, replacement.size()}}, replacement});
         buffer.select(start, start + replacement.size());
     }
     return skip(buffer, fields);

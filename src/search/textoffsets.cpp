@@ -1,5 +1,7 @@
 #include "search/textoffsets.h"
 
+#include "documents/prefault.h"
+
 #include <algorithm>
 #include <cstring>
 
@@ -41,6 +43,65 @@ bool asciiWord(const unsigned char *p)
 }
 
 } // namespace
+
+QString utf16FromUtf8(QByteArrayView utf8)
+{
+    const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
+    const qsizetype n = utf8.size();
+    // Never more units than bytes. The pages are mapped in one call, not one fault at a time.
+    QString out(n, Qt::Uninitialized);
+    char16_t *o = reinterpret_cast<char16_t *>(out.data());
+    documents::prefaultForWriting(reinterpret_cast<char *>(o), n * qsizetype(sizeof(char16_t)));
+    char16_t *const begin = o;
+    qsizetype i = 0;
+    while (i < n) {
+        if (n - i >= 8 && asciiWord(p + i)) {
+            for (int k = 0; k < 8; ++k)
+                o[k] = p[i + k];
+            o += 8;
+            i += 8;
+            continue;
+        }
+        const unsigned char c = p[i];
+        if (c < 0x80) {
+            *o++ = c;
+            ++i;
+            continue;
+        }
+        qsizetype bytes = 0, units = 0;
+        characterAt(p + i, n - i, &bytes, &units);
+        // Only a whole sequence is decoded; one cut short stands for one replacement character.
+        const qsizetype whole = c >= 0xF0 && c < 0xF8 ? 4 : c >= 0xE0 && c < 0xF0 ? 3 : c >= 0xC0 && c < 0xE0 ? 2 : 1;
+        char32_t cp = 0xFFFD;
+        if (bytes != whole) {
+            // left as the replacement character
+        } else if (bytes == 2) {
+            const char32_t v = (char32_t(c & 0x1F) << 6) | (p[i + 1] & 0x3F);
+            if (v >= 0x80)
+                cp = v;
+        } else if (bytes == 3) {
+            const char32_t v = (char32_t(c & 0x0F) << 12) | (char32_t(p[i + 1] & 0x3F) << 6) | (p[i + 2] & 0x3F);
+            if (v >= 0x800 && (v < 0xD800 || v > 0xDFFF))
+                cp = v;
+        } else if (bytes == 4) {
+            const char32_t v = (char32_t(c & 0x07) << 18) | (char32_t(p[i + 1] & 0x3F) << 12)
+                               | (char32_t(p[i + 2] & 0x3F) << 6) | (p[i + 3] & 0x3F);
+            if (v >= 0x10000 && v <= 0x10FFFF) {
+                *o++ = QChar::highSurrogate(v);
+                *o++ = QChar::lowSurrogate(v);
+            } else {
+                *o++ = 0xFFFD;
+                *o++ = 0xFFFD;
+            }
+            i += bytes;
+            continue;
+        }
+        *o++ = char16_t(cp);
+        i += bytes;
+    }
+    out.truncate(o - begin);
+    return out;
+}
 
 qsizetype Utf16Walker::byteOffset(qsizetype index)
 {

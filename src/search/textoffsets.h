@@ -9,6 +9,11 @@
 
 namespace qm::search {
 
+// The text as UTF-16, each character counted as the functions below count it (so positions found in
+// the result convert back exactly): a byte that starts no character, and a sequence that is cut
+// short or encodes no character, become U+FFFD, a four-byte one two of them.
+QString utf16FromUtf8(QByteArrayView utf8);
+
 // The UTF-16 length of the text up to byteOffset (clamped to the text).
 qsizetype utf16Index(QByteArrayView utf8, qsizetype byteOffset);
 // The byte offset where UTF-16 index `index` falls (clamped to the text). An index between the two

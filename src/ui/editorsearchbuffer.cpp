@@ -28,10 +28,8 @@ QByteArrayView EditorSearchBuffer::bytes() const
 
 QString EditorSearchBuffer::text() const
 {
-    if (!m_text) {
-        const QByteArrayView b = bytes();
-        m_text = QString::fromUtf8(b.data(), b.size());
-    }
+    if (!m_text)
+        m_text = search::utf16FromUtf8(bytes());
     return *m_text;
 }
 
@@ -80,55 +78,40 @@ QString EditorSearchBuffer::wordAtCaret() const
     return to > from ? QString::fromUtf8(b.data() + from, to - from) : QString();
 }
 
-std::vector<qsizetype> EditorSearchBuffer::markedPositions() const
+void EditorSearchBuffer::apply(const search::TextChanges &changes)
 {
-    std::vector<std::pair<qsizetype, int>> marks; // byte offset of the line, digit
-    for (int d = 0; d <= 9; ++d) {
-        const int line = m_editor.bookmarkLine(d);
-        if (line >= 0)
-            marks.emplace_back(send(m_editor, QsciScintillaBase::SCI_POSITIONFROMLINE, static_cast<unsigned long>(line)), d);
-    }
-    std::sort(marks.begin(), marks.end());
-    search::Utf16Walker walker(bytes());
-    std::vector<qsizetype> positions;
-    m_markDigits.clear();
-    for (const auto &[offset, digit] : marks) {
-        positions.push_back(walker.index(offset));
-        m_markDigits.push_back(digit);
-    }
-    return positions;
-}
-
-void EditorSearchBuffer::replace(qsizetype from, qsizetype to, const QString &text,
-                                 const std::vector<qsizetype> &marks)
-{
-    qsizetype fromByte = 0, toByte = 0;
+    // Byte offsets of every change and of every piece of new text, each found in one pass.
+    std::vector<std::pair<qsizetype, qsizetype>> stretches;
+    stretches.reserve(changes.changes.size());
     {
         search::Utf16Walker walker(bytes());
-        fromByte = walker.byteOffset(from);
-        toByte = walker.byteOffset(to);
+        for (const search::TextChanges::Change &c : changes.changes) {
+            const qsizetype from = walker.byteOffset(c.from);
+            stretches.emplace_back(from, walker.byteOffset(c.to));
+        }
     }
-    const QByteArray utf8 = text.toUtf8();
+    const QByteArray texts = changes.texts.toUtf8();
+    search::Utf16Walker pieces(texts);
+
+    // Each change as the editor's own replacement, all in one undo step: the unchanged text stays in
+    // place (no copy of it goes into the undo data), and bookmarks move with their lines as they do
+    // when typing.
     m_editor.beginUndoAction();
-    m_editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(fromByte), long(toByte));
-    m_editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(utf8.size()),
-                           utf8.constData());
+    qsizetype shift = 0;
+    for (std::size_t i = 0; i < changes.changes.size(); ++i) {
+        const search::TextChanges::Change &c = changes.changes[i];
+        const qsizetype textFrom = pieces.byteOffset(c.textStart);
+        const qsizetype textTo = pieces.byteOffset(c.textStart + c.textLength);
+        const auto [from, to] = stretches[i];
+        m_editor.SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, static_cast<unsigned long>(from + shift),
+                               long(to + shift));
+        m_editor.SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, static_cast<unsigned long>(textTo - textFrom),
+                               texts.constData() + textFrom);
+        shift += (textTo - textFrom) - (to - from);
+    }
     m_editor.endUndoAction();
     m_text.reset();
     m_selStart = m_selEnd = -1;
-
-    // Lines taken out of the text take their bookmarks along to the first line of the change: each
-    // one goes back to the line its text is on now. marks come in the order markedPositions() gave.
-    std::vector<std::pair<qsizetype, int>> placed;
-    for (std::size_t i = 0; i < marks.size() && i < m_markDigits.size(); ++i)
-        placed.emplace_back(marks[i], m_markDigits[i]);
-    std::sort(placed.begin(), placed.end());
-    search::Utf16Walker walker(bytes());
-    for (const auto &[position, digit] : placed) {
-        const long line = send(m_editor, QsciScintillaBase::SCI_LINEFROMPOSITION,
-                               static_cast<unsigned long>(walker.byteOffset(position)));
-        m_editor.placeBookmark(digit, int(line));
-    }
 }
 
 } // namespace qm::ui

@@ -1,6 +1,5 @@
 // The editor as search and replace see it (search::SearchBuffer): its UTF-8 text read as UTF-16 once
-// per operation, positions converted by counting, and a replacement handed to the editor as one
-// change and one undo step, the bookmarks put back on the lines their text moved to.
+// per operation, positions converted by counting, and a set of changes made as one undo step.
 #pragma once
 
 #include "search/searchbuffer.h"
@@ -22,8 +21,7 @@ public:
     qsizetype selectionEnd() const override;
     void select(qsizetype anchor, qsizetype caret) override;
     QString wordAtCaret() const override;
-    std::vector<qsizetype> markedPositions() const override;
-    void replace(qsizetype from, qsizetype to, const QString &text, const std::vector<qsizetype> &marks) override;
+    void apply(const search::TextChanges &changes) override;
 
 private:
     QByteArrayView bytes() const;
@@ -33,7 +31,6 @@ private:
     mutable std::optional<QString> m_text;
     mutable qsizetype m_selStart = -1; // UTF-16 indexes, -1 until read
     mutable qsizetype m_selEnd = -1;
-    mutable std::vector<int> m_markDigits; // the bookmarks markedPositions() gave, in its order
 };
 
 } // namespace qm::ui

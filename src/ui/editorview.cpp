@@ -388,16 +388,6 @@ int EditorView::bookmarkLine(int digit) const
     return digit >= 0 && digit <= 9 ? self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) : -1;
 }
 
-void EditorView::placeBookmark(int digit, int line)
-{
-    if (digit < 0 || digit > 9)
-        return;
-    const int marker = kFirstBookmarkMarker + digit;
-    markerDeleteAll(marker);
-    if (line >= 0)
-        markerAdd(qMin(line, lines() - 1), marker);
-}
-
 int EditorView::digitOf(const QKeyEvent *event)
 {
     if (event->key() >= Qt::Key_0 && event->key() <= Qt::Key_9)

@@ -65,10 +65,8 @@ public:
     void setBookmark(int digit);
     bool gotoBookmark(int digit);
     bool hasBookmark(int digit) const;
-    // The line of bookmark d, or -1 when it is not set; placing it on a line moves it there (-1
-    // removes it).
+    // The line of bookmark d, or -1 when it is not set.
     int bookmarkLine(int digit) const;
-    void placeBookmark(int digit, int line);
 
 signals:
     void filesDropped(const QStringList &paths);

@@ -124,3 +124,44 @@ TEST(TextOffsets, AWalkerConvertsManyPositionsInOnePassAndStartsOverWhenSentBack
     for (qsizetype byte : {0, 20, 21, 1000, 15000})
         EXPECT_EQ(back.index(byte), utf16Index(utf8, byte)) << byte;
 }
+
+TEST(TextOffsets, TheEditorsTextReadsAsUtf16WithPositionsThatConvertBack)
+{
+    // Valid text reads as the toolkit reads it.
+    const QString valid = QStringLiteral("plain ASCII, кириллица, 中文, 😀 and more 𝄞 end");
+    for (int repeat : {1, 7}) {
+        const QString text = valid.repeated(repeat);
+        EXPECT_EQ(utf16FromUtf8(text.toUtf8()), text);
+    }
+    // Broken bytes: one replacement character for each unit the offsets count, so that a position
+    // found in the text converts back to the byte where it was found.
+    struct Case {
+        const char *what;
+        QByteArray bytes;
+    };
+    const Case cases[] = {
+        {"a lone continuation byte", QByteArray("a\x80z")},
+        {"a sequence cut short by ASCII", QByteArray("a\xE0\x80z")},
+        {"a sequence cut short at the end", QByteArray("ab\xF0\x9F\x98")},
+        {"an overlong encoding", QByteArray("a\xC0\x80z")},
+        {"an encoded surrogate", QByteArray("a\xED\xA0\x80z")},
+        {"beyond the last code point", QByteArray("a\xF4\x90\x80\x80z")},
+        {"bytes that start nothing", QByteArray("a\xF8\xFFz")},
+        {"a NUL byte", QByteArray("a\0z", 3)},
+    };
+    for (const Case &c : cases) {
+        SCOPED_TRACE(c.what);
+        const QString text = utf16FromUtf8(c.bytes);
+        EXPECT_EQ(text.size(), utf16Index(c.bytes, c.bytes.size()));
+        EXPECT_EQ(text[0], QLatin1Char('a'));
+        // The last ASCII letter sits where the offsets say it does.
+        const qsizetype z = c.bytes.lastIndexOf('z');
+        if (z >= 0) {
+            EXPECT_EQ(text[utf16Index(c.bytes, z)], QLatin1Char('z'));
+            EXPECT_EQ(utf8Offset(c.bytes, text.lastIndexOf(QLatin1Char('z'))), z);
+        }
+        for (const QChar ch : text.mid(1))
+            if (ch != QLatin1Char('z') && ch != QLatin1Char('b') && ch != QChar(0))
+                EXPECT_EQ(ch, QChar(QChar::ReplacementCharacter));
+    }
+}

@@ -270,7 +270,7 @@ TEST(ReplaceConfirmation, ReplaceSelectsTheInsertedTextAndFindsTheNextMatchBehin
     EXPECT_EQ(marked(b), "aab ab [a|b");
     EXPECT_EQ(session.replaceAndFindNext(b, fields).kind, Kind::NotFound);
     EXPECT_EQ(b.plainText(), QStringLiteral("aab ab aab"));
-    EXPECT_EQ(b.replaceCount(), 2);
+    EXPECT_EQ(b.changeSets(), 2);
 }
 
 TEST(ReplaceConfirmation, SkipGoesOnAfterASearchFromTheTop)
@@ -341,13 +341,13 @@ TEST(ReplaceAll, ReplacesEveryMatchOfTheWholeTextInOneChange)
         const Outcome all = session.replaceAll(b, fields);
         if (c.count == 0) {
             EXPECT_EQ(all.kind, Kind::NotFound);
-            EXPECT_EQ(b.replaceCount(), 0);
+            EXPECT_EQ(b.changeSets(), 0);
             continue;
         }
         EXPECT_EQ(first.kind, Kind::Found);
         EXPECT_EQ(all.kind, Kind::Replaced);
         EXPECT_EQ(all.count, c.count);
-        EXPECT_EQ(b.replaceCount(), 1); // one change, one undo step
+        EXPECT_EQ(b.changeSets(), 1); // one change, one undo step
         EXPECT_EQ(marked(b), c.after);
     }
 }
@@ -361,23 +361,28 @@ TEST(ReplaceAll, NoMatchChangesNothing)
     fields.replacement = QStringLiteral("y");
     EXPECT_EQ(session.replaceAll(b, fields).kind, Kind::NotFound);
     EXPECT_EQ(b.plainText(), QStringLiteral("abcd"));
-    EXPECT_EQ(b.replaceCount(), 0);
+    EXPECT_EQ(b.changeSets(), 0);
 }
 
-TEST(ReplaceAll, BookmarksAndTheCaretMoveWithTheTextAroundThem)
+TEST(ReplaceAll, TheSelectionMovesWithTheTextAroundIt)
 {
+    // Places before the first match, inside a match, between matches and after the last one.
+    TextChanges changes;
+    changes.texts = QStringLiteral("YYYY");
+    changes.changes = {{5, 7, 0, 4}, {12, 14, 0, 4}};
+    const std::pair<qsizetype, qsizetype> places[] = {{2, 2}, {5, 5}, {6, 5}, {7, 9}, {9, 11}, {14, 18}, {16, 20}};
+    for (const auto &[before, after] : places)
+        EXPECT_EQ(changes.map(before), after) << before;
+
     SearchSession session;
     session.setMode(Mode::Replace);
-    // Places: before the first match, inside a match, between matches, after the last one.
     FakeSearchBuffer b(u("|head xx mid xx tail"));
-    b.marks = {2, 6, 9, 16};
     SearchFields fields = find("xx");
     fields.replacement = QStringLiteral("YYYY");
     session.actionButton(b, fields);
+    EXPECT_EQ(marked(b), "head [xx| mid xx tail");
     session.replaceAll(b, fields);
-    EXPECT_EQ(b.plainText(), QStringLiteral("head YYYY mid YYYY tail"));
-    EXPECT_EQ(b.marks, (std::vector<qsizetype>{2, 5, 11, 20}));
-    EXPECT_EQ(b.caret(), 9); // behind the first replacement, where the found match ended
+    EXPECT_EQ(marked(b), "head YYYY| mid YYYY tail"); // behind the first replacement, where the match ended
 }
 
 TEST(ReplaceAll, AWrongPatternOrAStoppedRunChangesNothing)
@@ -390,5 +395,5 @@ TEST(ReplaceAll, AWrongPatternOrAStoppedRunChangesNothing)
     EXPECT_EQ(session.replaceAll(b, fields).kind, Kind::TooComplex);
     fields.text = QStringLiteral("a(");
     EXPECT_EQ(session.replaceAll(b, fields).kind, Kind::InvalidPattern);
-    EXPECT_EQ(b.replaceCount(), 0);
+    EXPECT_EQ(b.changeSets(), 0);
 }

@@ -1,13 +1,12 @@
-// An in-memory SearchBuffer: a QString, a selection (anchor and caret), marks that stand for bookmarks,
-// and a count of the replacements it was handed (each one undo step in an editor). Written as
-// "ab[cd|ef": "[" is the anchor and "|" the caret; "ab|cd" has the caret alone.
+// An in-memory SearchBuffer: a QString, a selection (anchor and caret), and a count of the change
+// sets it was handed (each one undo step in an editor). Written as "ab[cd|ef": "[" is the anchor and
+// "|" the caret; "ab|cd" has the caret alone.
 #pragma once
 
 #include "search/searchbuffer.h"
 
 #include <QString>
 #include <algorithm>
-#include <vector>
 
 namespace qm::test {
 
@@ -39,8 +38,7 @@ public:
     }
     const QString &plainText() const { return m_text; }
     qsizetype caret() const { return m_caret; }
-    int replaceCount() const { return m_replaceCount; }
-    std::vector<qsizetype> marks; // the places of bookmarks, carried along by replacements
+    int changeSets() const { return m_changeSets; }
 
     QString text() const override { return m_text; }
     qsizetype selectionStart() const override { return std::min(m_anchor, m_caret); }
@@ -60,20 +58,27 @@ public:
             ++to;
         return m_text.mid(from, to - from);
     }
-    std::vector<qsizetype> markedPositions() const override { return marks; }
-    void replace(qsizetype from, qsizetype to, const QString &text, const std::vector<qsizetype> &newMarks) override
+    void apply(const search::TextChanges &changes) override
     {
-        m_text.replace(from, to - from, text);
-        marks = newMarks;
-        m_anchor = m_caret = std::min(m_caret, m_text.size());
-        ++m_replaceCount;
+        QString out;
+        qsizetype at = 0;
+        for (const search::TextChanges::Change &c : changes.changes) {
+            out += QStringView(m_text).mid(at, c.from - at);
+            out += changes.textOf(c);
+            at = c.to;
+        }
+        out += QStringView(m_text).mid(at);
+        m_anchor = changes.map(m_anchor);
+        m_caret = changes.map(m_caret);
+        m_text = out;
+        ++m_changeSets;
     }
 
 private:
     QString m_text;
     qsizetype m_anchor = 0;
     qsizetype m_caret = 0;
-    int m_replaceCount = 0;
+    int m_changeSets = 0;
 };
 
 } // namespace qm::test

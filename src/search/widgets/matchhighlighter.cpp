@@ -161,7 +161,7 @@ void MatchHighlighter::mark(ui::EditorView &e, const Matcher &matcher)
         if (to <= from)
             continue;
         const QByteArrayView bytes(text + from, to - from);
-        const QString piece = QString::fromUtf8(bytes.data(), bytes.size());
+        const QString piece = utf16FromUtf8(bytes);
         Utf16Walker walker(bytes);
         matcher.forEach(piece, 0, piece.size(), [&](const Match &m) {
             if (m.length == 0)
