@@ -46,12 +46,21 @@ bool asciiWord(const unsigned char *p)
 
 QString utf16FromUtf8(QByteArrayView utf8)
 {
+    QString out;
+    utf16FromUtf8(utf8, out);
+    return out;
+}
+
+void utf16FromUtf8(QByteArrayView utf8, QString &out)
+{
     const auto *p = reinterpret_cast<const unsigned char *>(utf8.data());
     const qsizetype n = utf8.size();
-    // Never more units than bytes. The pages are mapped in one call, not one fault at a time.
-    QString out(n, Qt::Uninitialized);
+    // Never more units than bytes. Fresh pages are mapped in one call, not one fault at a time.
+    const bool fresh = out.capacity() < n || out.isDetached() == false;
+    out.resize(n);
     char16_t *o = reinterpret_cast<char16_t *>(out.data());
-    documents::prefaultForWriting(reinterpret_cast<char *>(o), n * qsizetype(sizeof(char16_t)));
+    if (fresh)
+        documents::prefaultForWriting(reinterpret_cast<char *>(o), n * qsizetype(sizeof(char16_t)));
     char16_t *const begin = o;
     qsizetype i = 0;
     while (i < n) {
@@ -66,6 +75,12 @@ QString utf16FromUtf8(QByteArrayView utf8)
         if (c < 0x80) {
             *o++ = c;
             ++i;
+            continue;
+        }
+        // Two-byte characters (Cyrillic, Greek …) come in runs: decoded here without further checks.
+        if (c >= 0xC2 && c < 0xE0 && i + 1 < n && isContinuation(p[i + 1])) {
+            *o++ = char16_t((char16_t(c & 0x1F) << 6) | (p[i + 1] & 0x3F));
+            i += 2;
             continue;
         }
         qsizetype bytes = 0, units = 0;
@@ -100,7 +115,6 @@ QString utf16FromUtf8(QByteArrayView utf8)
         i += bytes;
     }
     out.truncate(o - begin);
-    return out;
 }
 
 qsizetype Utf16Walker::byteOffset(qsizetype index)

@@ -13,6 +13,9 @@ namespace qm::search {
 // the result convert back exactly): a byte that starts no character, and a sequence that is cut
 // short or encodes no character, become U+FFFD, a four-byte one two of them.
 QString utf16FromUtf8(QByteArrayView utf8);
+// The same into out, whose storage is used again when it is large enough (memory already in use
+// costs less than fresh memory for a text of many megabytes).
+void utf16FromUtf8(QByteArrayView utf8, QString &out);
 
 // The UTF-16 length of the text up to byteOffset (clamped to the text).
 qsizetype utf16Index(QByteArrayView utf8, qsizetype byteOffset);

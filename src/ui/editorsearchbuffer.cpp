@@ -16,7 +16,11 @@ long send(EditorView &e, unsigned int message, unsigned long w = 0, long l = 0)
 
 } // namespace
 
-EditorSearchBuffer::EditorSearchBuffer(EditorView &editor) : m_editor(editor) {}
+EditorSearchBuffer::EditorSearchBuffer(EditorView &editor, QString *textStore)
+    : m_editor(editor)
+    , m_store(textStore ? textStore : &m_ownStore)
+{
+}
 
 QByteArrayView EditorSearchBuffer::bytes() const
 {
@@ -28,9 +32,11 @@ QByteArrayView EditorSearchBuffer::bytes() const
 
 QString EditorSearchBuffer::text() const
 {
-    if (!m_text)
-        m_text = search::utf16FromUtf8(bytes());
-    return *m_text;
+    if (!m_textRead) {
+        search::utf16FromUtf8(bytes(), *m_store);
+        m_textRead = true;
+    }
+    return *m_store;
 }
 
 void EditorSearchBuffer::readSelection() const
@@ -110,7 +116,7 @@ void EditorSearchBuffer::apply(const search::TextChanges &changes)
         shift += (textTo - textFrom) - (to - from);
     }
     m_editor.endUndoAction();
-    m_text.reset();
+    m_textRead = false;
     m_selStart = m_selEnd = -1;
 }
 

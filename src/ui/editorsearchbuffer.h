@@ -5,16 +5,17 @@
 #include "search/searchbuffer.h"
 
 #include <QByteArrayView>
-#include <optional>
 
 namespace qm::ui {
 
 class EditorView;
 
-// Made for one search operation: the text is read when first asked for and kept until a replacement.
+// Made for one search operation: the text is read when first asked for and kept until a change.
 class EditorSearchBuffer : public search::SearchBuffer {
 public:
-    explicit EditorSearchBuffer(EditorView &editor);
+    // textStore: where the UTF-16 text is put, kept by the caller from one operation to the next so
+    // that its memory is used again (nullptr: a string of the buffer's own).
+    explicit EditorSearchBuffer(EditorView &editor, QString *textStore = nullptr);
 
     QString text() const override;
     qsizetype selectionStart() const override;
@@ -28,7 +29,9 @@ private:
     void readSelection() const;
 
     EditorView &m_editor;
-    mutable std::optional<QString> m_text;
+    QString m_ownStore;
+    QString *m_store;
+    mutable bool m_textRead = false;
     mutable qsizetype m_selStart = -1; // UTF-16 indexes, -1 until read
     mutable qsizetype m_selEnd = -1;
 };

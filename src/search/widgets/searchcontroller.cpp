@@ -53,6 +53,7 @@ SearchController::SearchController(QWidget *mainWindow, documents::DocumentTabs 
     });
     connect(m_form, &SearchForm::fieldsChanged, this, [this] { m_highlighter->setQuery(m_form->fields().query()); });
     m_form->installEventFilter(this);
+    m_confirm->installEventFilter(this);
     connect(m_confirm, &ReplaceDialogForm::replaceClicked, this, &SearchController::confirmReplace);
     connect(m_confirm, &ReplaceDialogForm::skipClicked, this, &SearchController::confirmSkip);
     connect(m_confirm, &ReplaceDialogForm::replaceAllClicked, this, &SearchController::confirmReplaceAll);
@@ -63,6 +64,10 @@ SearchController::SearchController(QWidget *mainWindow, documents::DocumentTabs 
 
 bool SearchController::eventFilter(QObject *watched, QEvent *event)
 {
+    // The text kept for the searches goes when the last search window closes.
+    if ((watched == m_form || watched == m_confirm) && event->type() == QEvent::Hide && !m_form->isVisible()
+        && !m_confirm->isVisible())
+        m_textStore = QString();
     // The visible matches are marked while the search window is open.
     if (watched == m_form && (event->type() == QEvent::Show || event->type() == QEvent::Hide)) {
         m_highlighter->setEditor(editor());
@@ -89,6 +94,11 @@ QString SearchController::text(int n) const
 ui::EditorView *SearchController::editor() const
 {
     return m_tabs->currentEditor();
+}
+
+QString *SearchController::textStore()
+{
+    return m_form->isVisible() || m_confirm->isVisible() ? &m_textStore : nullptr;
 }
 
 void SearchController::find()
@@ -149,17 +159,17 @@ void SearchController::runStep(bool backward, bool actionButton)
     SearchFields fields = m_form->fields();
     Outcome outcome;
     {
-        ui::EditorSearchBuffer buffer(*e);
+        ui::EditorSearchBuffer buffer(*e, textStore());
         outcome = actionButton ? m_session.actionButton(buffer, fields) : m_session.step(buffer, fields, backward);
     }
     m_form->setFields(fields); // "Entire scope" is used once
     if (outcome.kind == Outcome::Kind::Found) {
         if (m_session.mode() == Mode::Replace) {
-            m_form->hide();
             m_confirm->setReplacing(!e->isReadOnly());
             m_confirm->show();
             m_confirm->raise();
             m_confirm->activateWindow();
+            m_form->hide();
         }
         return;
     }
@@ -173,7 +183,7 @@ void SearchController::confirmReplace()
         return;
     Outcome outcome;
     {
-        ui::EditorSearchBuffer buffer(*e);
+        ui::EditorSearchBuffer buffer(*e, textStore());
         outcome = e->isReadOnly() ? m_session.skip(buffer, m_form->fields())
                                   : m_session.replaceAndFindNext(buffer, m_form->fields());
     }
@@ -191,7 +201,7 @@ void SearchController::confirmSkip()
         return;
     Outcome outcome;
     {
-        ui::EditorSearchBuffer buffer(*e);
+        ui::EditorSearchBuffer buffer(*e, textStore());
         outcome = m_session.skip(buffer, m_form->fields());
     }
     if (outcome.kind != Outcome::Kind::Found) {
@@ -211,7 +221,7 @@ void SearchController::confirmReplaceAll()
     }
     Outcome outcome;
     {
-        ui::EditorSearchBuffer buffer(*e);
+        ui::EditorSearchBuffer buffer(*e, textStore());
         outcome = m_session.replaceAll(buffer, m_form->fields());
     }
     if (outcome.kind == Outcome::Kind::Replaced)

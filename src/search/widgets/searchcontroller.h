@@ -61,6 +61,7 @@ protected:
 
 private:
     ui::EditorView *editor() const;
+    QString *textStore();
     void open(Mode mode);
     void activated();
     void runStep(bool backward, bool actionButton);
@@ -82,6 +83,9 @@ private:
     ReplaceDialogForm *m_confirm = nullptr;
     GoToForm *m_goTo = nullptr;
     MatchHighlighter *m_highlighter = nullptr;
+    // The document's text as the searches read it, kept while a search window is open so that the
+    // searches of one session reuse its memory (large documents).
+    QString m_textStore;
 };
 
 } // namespace qm::search
