@@ -129,8 +129,8 @@ void Replacement::appendTo(QString &out, const Match &match) const
     for (const Piece &p : m_pieces) {
         if (p.group < 0)
             out += p.literal;
-        else if (match.groups.hasMatch())
-            out += match.groups.capturedView(p.group);
+        else if (match.groups && match.groups->hasMatch())
+            out += match.groups->capturedView(p.group);
     }
 }
 
@@ -285,7 +285,7 @@ Status Matcher::findForward(const QString &text, qsizetype from, Match *match, b
             if (i < 0)
                 return Status::NotFound;
             if (!m_query.wholeWord || isWholeWordAt(text, i, i + m_query.text.size())) {
-                *match = {i, m_query.text.size(), {}};
+                *match = {i, m_query.text.size(), std::nullopt};
                 return Status::Found;
             }
             pos = i + 1;
@@ -323,7 +323,7 @@ Status Matcher::findBackward(const QString &text, qsizetype before, Match *match
             if (i < 0)
                 return Status::NotFound;
             if (!m_query.wholeWord || isWholeWordAt(text, i, i + n)) {
-                *match = {i, n, {}};
+                *match = {i, n, std::nullopt};
                 return Status::Found;
             }
             from = i - 1;
@@ -384,7 +384,7 @@ Status Matcher::forEach(const QString &text, qsizetype from, qsizetype to,
                 continue;
             }
             any = true;
-            if (!fn(Match{i, n, {}}))
+            if (!fn(Match{i, n, std::nullopt}))
                 break;
             pos = i + n;
         }
@@ -424,7 +424,7 @@ bool Matcher::matchesExactly(const QString &text, qsizetype start, qsizetype len
             return false;
         if (m_query.wholeWord && !isWholeWordAt(text, start, start + length))
             return false;
-        *match = {start, length, {}};
+        *match = {start, length, std::nullopt};
         return true;
     }
     Run run(*this, text);

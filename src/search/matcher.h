@@ -12,6 +12,7 @@
 #include <QRegularExpressionMatch>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 namespace qm::search {
@@ -37,7 +38,9 @@ struct Limits {
 struct Match {
     qsizetype start = -1;
     qsizetype length = 0;
-    QRegularExpressionMatch groups; // the regular-expression engine's match, for group references
+    // The regular-expression engine's match, for group references (the plain engine has none: an
+    // empty match object would cost an allocation per match).
+    std::optional<QRegularExpressionMatch> groups;
 
     qsizetype end() const { return start + length; }
 };
