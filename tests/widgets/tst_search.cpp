@@ -25,6 +25,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QWindow>
 
 using namespace qm;
 using qm::test::ModalCloser;
@@ -530,18 +531,33 @@ void TestSearch::bookmarksFromBothMenusAndTheKeysAreOneMechanism()
     clickMenuPath(bar, searchMenu, {h.action("N83"), h.action("N1125")});
     QCOMPARE(caretLine(), 5);
 
-    // The editor's context menu: set bookmark 3 again on the same line removes it (the editor's rule),
-    // and the context menu's check marks follow.
+    // The editor's context menu, opened with the right mouse button: its set-bookmark items carry
+    // the same check marks; setting bookmark 3 again on its line removes it (the editor's rule).
     QMenu *popup = h.form->commands().menu(QStringLiteral("PopupMenu1"));
-    QMetaObject::invokeMethod(popup, "aboutToShow");
-    QVERIFY(h.action("N1133")->isChecked());
-    QVERIFY(h.action("N1137")->isChecked());
-    h.action("N1133")->trigger();
+    auto rightClickMenuPath = [&](const QList<QAction *> &path) {
+        QWindow *window = h.form->windowHandle();
+        const QPoint at = e->viewport()->mapTo(h.form.get(), e->viewport()->rect().center());
+        QTest::mouseClick(window, Qt::RightButton, {}, at);
+        QTRY_VERIFY(popup->isVisible());
+        QMenu *menu = popup;
+        for (QAction *a : path) {
+            QTest::mouseClick(menu, Qt::LeftButton, {}, menu->actionGeometry(a).center());
+            if (a->menu()) {
+                QTRY_VERIFY(a->menu()->isVisible());
+                menu = a->menu();
+            }
+        }
+        QTRY_VERIFY(!popup->isVisible());
+    };
+    e->setCursorPosition(5, 0);
+    rightClickMenuPath({h.action("N97"), h.action("N1133")});
     QVERIFY(!e->hasBookmark(3));
     QVERIFY(!h.action("N1133")->isChecked());
-    h.action("N1149")->trigger(); // go to bookmark 9: not set
+    QVERIFY(h.action("N1137")->isChecked());
+    e->setCursorPosition(5, 0); // the right click moved the caret
+    rightClickMenuPath({h.action("N103"), h.action("N1149")}); // go to bookmark 9: not set
     QCOMPARE(caretLine(), 5);
-    h.action("N1147")->trigger();
+    rightClickMenuPath({h.action("N103"), h.action("N1147")});
     QCOMPARE(caretLine(), 9);
 
     // Bookmarks stay on their lines when replace all changes the text above and around them.
