@@ -4,6 +4,7 @@
 #include <QElapsedTimer>
 #include <QStringMatcher>
 #include <algorithm>
+#include <limits>
 
 namespace qm::search {
 
@@ -175,9 +176,11 @@ public:
         }
     }
 
-    // The first match starting at pos or later in the whole text; false when a limit stopped the
+    // The first match starting at pos or later in the whole text, looked for no further than
+    // lastStart (a match starting later may be given all the same); false when a limit stopped the
     // search.
-    bool attempt(qsizetype pos, QRegularExpressionMatch *out)
+    bool attempt(qsizetype pos, QRegularExpressionMatch *out,
+                 qsizetype lastStart = std::numeric_limits<qsizetype>::max())
     {
         const QString &s = *m_subject;
         const qsizetype n = s.size();
@@ -187,6 +190,10 @@ public:
         for (;;) {
             if (m_deadline.hasExpired())
                 return false;
+            if (pos > lastStart) {
+                *out = QRegularExpressionMatch(); // none that starts in time
+                return true;
+            }
             qsizetype end = pos + m_window;
             const bool whole = end >= n;
             if (!whole && QChar::isHighSurrogate(s[end - 1].unicode()))
@@ -338,7 +345,7 @@ Status Matcher::findBackward(const QString &text, qsizetype before, Match *match
         bool found = false;
         for (qsizetype pos = low; pos <= before;) {
             QRegularExpressionMatch r;
-            if (!run.attempt(pos, &r))
+            if (!run.attempt(pos, &r, before))
                 return Status::TooComplex;
             if (!r.hasMatch())
                 break;
@@ -393,7 +400,7 @@ Status Matcher::forEach(const QString &text, qsizetype from, qsizetype to,
     Run run(*this, text);
     for (qsizetype pos = from; pos <= to;) {
         QRegularExpressionMatch r;
-        if (!run.attempt(pos, &r))
+        if (!run.attempt(pos, &r, to))
             return Status::TooComplex;
         if (!r.hasMatch())
             break;
@@ -429,7 +436,7 @@ bool Matcher::matchesExactly(const QString &text, qsizetype start, qsizetype len
     }
     Run run(*this, text);
     QRegularExpressionMatch r;
-    if (!run.attempt(start, &r) || !r.hasMatch() || r.capturedStart() != start || r.capturedLength() != length)
+    if (!run.attempt(start, &r, start) || !r.hasMatch() || r.capturedStart() != start || r.capturedLength() != length)
         return false;
     *match = {start, length, r};
     return true;

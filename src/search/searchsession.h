@@ -51,15 +51,14 @@ struct Outcome {
     qsizetype count = 0;
     QString errorText;
     qsizetype errorOffset = -1;
-
-    bool succeeded() const { return kind == Kind::Found || kind == Kind::Replaced; }
 };
 
 // One search over the buffer. Without replaceAll it looks for the next match from the starting point
 // (the selection's end forwards, its start backwards, or the text's edge) and selects it, the caret at
-// the match's end forwards and at its start backwards. With replaceAll it replaces every match from
-// the starting point on in one replacement of the buffer and leaves the caret where it was (carried
-// along with the text). An empty search text finds nothing.
+// the match's end forwards and at its start backwards. With replaceAll it finds every match from the
+// starting point on in one pass, hands the buffer all the replacements as one set of changes and
+// leaves the selection where it was (carried along with the text). An empty search text finds
+// nothing; a wrong pattern or a stopped search changes nothing.
 Outcome runSearch(SearchBuffer &buffer, const Query &query, const QString &replacement, const SearchOptions &options,
                   const Limits &limits = {});
 

@@ -156,14 +156,14 @@ void MainForm::registerSearchHandlers()
                     else
                         e->gotoBookmark(d);
                     // A click toggles the item's own check mark; the editor's bookmarks decide.
-                    updateBookmarkChecks(editorMenu ? "N113" : "N111");
+                    updateBookmarkChecks(editorMenu);
                 });
             }
         }
     }
 }
 
-void MainForm::updateBookmarkChecks(const char *itemPrefix)
+void MainForm::updateBookmarkChecks(bool editorMenu)
 {
     ui::EditorView *e = currentEditor();
     std::vector<int> held;
@@ -172,7 +172,7 @@ void MainForm::updateBookmarkChecks(const char *itemPrefix)
             held.push_back(d);
     const auto checks = search::bookmarkChecks(held);
     for (int d = 0; d < search::kBookmarkCount; ++d)
-        if (QAction *a = m_commands->action(QStringLiteral("%1%2").arg(QLatin1String(itemPrefix)).arg(d)))
+        if (QAction *a = m_commands->action(search::bookmarkItemName({d, search::BookmarkItem::Action::Set, editorMenu})))
             a->setChecked(checks[std::size_t(d)]);
 }
 

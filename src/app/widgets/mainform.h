@@ -108,8 +108,9 @@ private:
     void registerTagHandlers();
     void registerPreviewHandlers();
     void registerSearchHandlers();
-    // The check marks of a set-bookmark menu (its items named prefix + digit) from the editor's bookmarks.
-    void updateBookmarkChecks(const char *itemPrefix);
+    // The check marks of the main menu's or the editor menu's set-bookmark items from the editor's
+    // bookmarks.
+    void updateBookmarkChecks(bool editorMenu);
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();

@@ -226,9 +226,9 @@ void MainForm::registerMenuOpening()
     onOpen("Edit1", editState);
     onOpen(kEditorMenu, [this, editState] {
         editState();
-        updateBookmarkChecks("N113");
+        updateBookmarkChecks(true);
     });
-    onOpen("N80", [this] { updateBookmarkChecks("N111"); });
+    onOpen("N80", [this] { updateBookmarkChecks(false); });
     // The search commands are offered for a document with text. When the menu closes they are all
     // enabled again, so that their shortcuts keep working once the document has text.
     static const char *const searchItems[] = {"Find1", "Findnext1", "Findprevious1", "N25", "Gotoline1"};
