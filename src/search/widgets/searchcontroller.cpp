@@ -80,8 +80,6 @@ bool SearchController::eventFilter(QObject *watched, QEvent *event)
 void SearchController::applyLanguage()
 {
     m_form->applyCaptions(*m_lang);
-    if (m_session.mode() != Mode::None)
-        m_form->setMode(m_session.mode(), *m_lang);
     m_confirm->applyCaptions(*m_lang);
     m_goTo->applyCaptions(*m_lang);
 }

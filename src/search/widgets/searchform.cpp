@@ -130,11 +130,13 @@ void SearchForm::applyCaptions(const prefs::LanguageTable &lang)
     setCaption(m_global, lang, 459);
     setCaption(m_selectedText, lang, 460);
     setCaption(m_cancel, lang, txt::Cancel);
+    setCaption(m_action, lang, m_replacing ? txt::ReplaceAction : txt::FindAction);
 }
 
 void SearchForm::setMode(Mode mode, const prefs::LanguageTable &lang)
 {
     const bool replacing = mode == Mode::Replace;
+    m_replacing = replacing;
     QPalette p = m_label2->palette();
     p.setColor(QPalette::WindowText, replacing ? palette().color(QPalette::WindowText) : QColor(128, 128, 128));
     m_label2->setPalette(p);

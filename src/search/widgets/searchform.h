@@ -76,6 +76,7 @@ private:
     QRadioButton *m_selectedText = nullptr;
     QPushButton *m_action = nullptr;
     QPushButton *m_cancel = nullptr;
+    bool m_replacing = false;
 };
 
 } // namespace qm::search
