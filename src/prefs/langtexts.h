@@ -129,6 +129,9 @@ inline constexpr int SelectedTextOnly = 1028;               // re-encode dialog:
 inline constexpr int ConvertButton = 1029;                  // re-encode dialog: convert button
 inline constexpr int RereadAs = 1030;                       // status bar encoding menu: heading; the panel's hint
 inline constexpr int FileNotWritten = 1031;                 // save to file: %1 could not be written
+inline constexpr int ReplaceWithLabel = 1078;               // search window: label of the replacement text
+inline constexpr int BadRegularExpression = 1079;           // search: the regular expression is wrong: %1 (the engine's words) at character %2
+inline constexpr int SearchTooComplex = 1080;               // search: the regular expression took too many steps or too long; nothing changed
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -327,6 +330,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FtpTrustRefuse, FtpClientCaption, FtpConnect, FtpAddConnection, FtpDisconnect, FtpReconnect,
     FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
+    EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
 };
 
 } // namespace qm::txt

@@ -436,8 +436,13 @@ bool EditorView::gotoBookmark(int digit)
 
 bool EditorView::hasBookmark(int digit) const
 {
+    return bookmarkLine(digit) >= 0;
+}
+
+int EditorView::bookmarkLine(int digit) const
+{
     auto *self = const_cast<EditorView *>(this);
-    return digit >= 0 && digit <= 9 && self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) >= 0;
+    return digit >= 0 && digit <= 9 ? self->markerFindNext(0, 1u << (kFirstBookmarkMarker + digit)) : -1;
 }
 
 int EditorView::digitOf(const QKeyEvent *event)

@@ -72,6 +72,8 @@ public:
     void setBookmarkOnLine(int digit, int line);
     bool gotoBookmark(int digit);
     bool hasBookmark(int digit) const;
+    // The line of bookmark d, or -1 when it is not set.
+    int bookmarkLine(int digit) const;
 
     // Macro recording (see ui/editormacros.h). Commands of our own, and the program's insertions, are
     // reported as the events that replay them; between beginMacroStep and endMacroStep the component's

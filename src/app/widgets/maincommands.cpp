@@ -9,6 +9,8 @@
 #include "documents/widgets/texttoolcommands.h"
 #include "macros/widgets/macrocontroller.h"
 #include "preview/widgets/previewcontroller.h"
+#include "search/bookmarks.h"
+#include "search/widgets/searchcontroller.h"
 #include "ui/editorview.h"
 
 #include <QAction>
@@ -64,18 +66,6 @@ void MainForm::registerHandlers()
     if (QAction *normal = c.action(QStringLiteral("N37")))
         normal->setChecked(true);
 
-    // Bookmarks: set d and go to d, in the menu bar and the editor's context menu.
-    for (int d = 0; d < 10; ++d) {
-        for (const char *family : {"N111", "N113"})
-            c.setHandler(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(d), onEditor([d](ui::EditorView &e) {
-                             e.setBookmark(d);
-                         }));
-        for (const char *family : {"N112", "N114"})
-            c.setHandler(QStringLiteral("%1%2").arg(QLatin1String(family)).arg(d), onEditor([d](ui::EditorView &e) {
-                             e.gotoBookmark(d);
-                         }));
-    }
-
     c.setHandler(QStringLiteral("Close1"), [this] { close(); });
     c.setHandler(QStringLiteral("N107"), [this] { minimiseToTray(); });
     c.setHandler(QStringLiteral("restore1"), [this] { restoreFromTray(); });
@@ -88,6 +78,7 @@ void MainForm::registerHandlers()
     registerPreviewHandlers();
     registerTextToolHandlers();
     registerMacroHandlers();
+    registerSearchHandlers();
     registerMenuOpening();
 }
 
@@ -201,6 +192,53 @@ void MainForm::registerTextToolHandlers()
     documents::EncodingController *enc = m_encodings;
     c.setHandler(QStringLiteral("N125"), tool([enc] { enc->detect(); }));
     c.setHandler(QStringLiteral("N123"), tool([enc] { enc->showForm(); }));
+}
+
+void MainForm::registerSearchHandlers()
+{
+    CommandSet &c = *m_commands;
+    search::SearchController *s = m_search;
+    c.setHandler(QStringLiteral("Find1"), [s] { s->find(); });
+    c.setHandler(QStringLiteral("N25"), [s] { s->replace(); });
+    c.setHandler(QStringLiteral("Findnext1"), [s] { s->findNext(); });
+    c.setHandler(QStringLiteral("Findprevious1"), [s] { s->findPrevious(); });
+    c.setHandler(QStringLiteral("Gotoline1"), [s] { s->goToPosition(); });
+
+    // Bookmarks: set d and go to d, in the menu bar and the editor's context menu. They run the
+    // editor's own commands behind Ctrl+Shift+d and Ctrl+d, on the edit page.
+    for (int d = 0; d < search::kBookmarkCount; ++d) {
+        for (const bool editorMenu : {false, true}) {
+            for (const auto action : {search::BookmarkItem::Action::Set, search::BookmarkItem::Action::GoTo}) {
+                const QString name = search::bookmarkItemName({d, action, editorMenu});
+                c.setHandler(name, [this, d, action, editorMenu] {
+                    ui::EditorView *e = currentEditor();
+                    if (!e)
+                        return;
+                    if (!e->hasFocus())
+                        m_docs->switchToEdit();
+                    if (action == search::BookmarkItem::Action::Set)
+                        e->setBookmark(d);
+                    else
+                        e->gotoBookmark(d);
+                    // A click toggles the item's own check mark; the editor's bookmarks decide.
+                    updateBookmarkChecks(editorMenu);
+                });
+            }
+        }
+    }
+}
+
+void MainForm::updateBookmarkChecks(bool editorMenu)
+{
+    ui::EditorView *e = currentEditor();
+    std::vector<int> held;
+    for (int d = 0; e && d < search::kBookmarkCount; ++d)
+        if (e->hasBookmark(d))
+            held.push_back(d);
+    const auto checks = search::bookmarkChecks(held);
+    for (int d = 0; d < search::kBookmarkCount; ++d)
+        if (QAction *a = m_commands->action(search::bookmarkItemName({d, search::BookmarkItem::Action::Set, editorMenu})))
+            a->setChecked(checks[std::size_t(d)]);
 }
 
 } // namespace qm::app

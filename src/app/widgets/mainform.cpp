@@ -16,6 +16,7 @@
 #include "preview/widgets/previewcontroller.h"
 #include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
+#include "search/widgets/searchcontroller.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -188,6 +189,7 @@ void MainForm::buildWidgets()
         return false;
     };
     m_macros = new macros::MacroController(this, m_docs, m_ctx.lang, m_ctx.folders, std::move(macroControls));
+    m_search = new search::SearchController(this, m_docs, m_ctx.lang);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -278,6 +280,7 @@ void MainForm::loadLanguage()
     m_encodings->applyLanguage();
     if (m_ftpClient)
         m_ftpClient->applyLanguage();
+    m_search->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

@@ -47,6 +47,8 @@ class SiteManager;
 }
 namespace qm::macros {
 class MacroController;
+namespace qm::search {
+class SearchController;
 }
 namespace qm::authoring {
 class TagDialog;
@@ -81,6 +83,7 @@ public:
     preview::PreviewController &preview() const { return *m_preview; }
     documents::EncodingController &encodings() const { return *m_encodings; }
     macros::MacroController &macros() const { return *m_macros; }
+    search::SearchController &search() const { return *m_search; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -116,6 +119,10 @@ private:
     void registerPreviewHandlers();
     void registerTextToolHandlers();
     void registerMacroHandlers();
+    void registerSearchHandlers();
+    // The check marks of the main menu's or the editor menu's set-bookmark items from the editor's
+    // bookmarks.
+    void updateBookmarkChecks(bool editorMenu);
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
     void registerMenuOpening();
@@ -157,6 +164,7 @@ private:
     documents::EncodingController *m_encodings = nullptr; // the "Кодировка" menu, conversions, status panel 6
     documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
     site::FtpClientWindow *m_ftpClient = nullptr; // made when first shown
+    search::SearchController *m_search = nullptr; // find, replace, go to
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

@@ -272,10 +272,23 @@ void MainForm::registerMenuOpening()
     onOpen("Edit1", editState);
     onOpen(kEditorMenu, [this, editState] {
         editState();
-        for (int d = 0; d < 10; ++d)
-            if (QAction *a = m_commands->action(QStringLiteral("N113%1").arg(d)))
-                a->setChecked(currentEditor() && currentEditor()->hasBookmark(d));
+        updateBookmarkChecks(true);
     });
+    onOpen("N80", [this] { updateBookmarkChecks(false); });
+    // The search commands are offered for a document with text. When the menu closes they are all
+    // enabled again, so that their shortcuts keep working once the document has text.
+    static const char *const searchItems[] = {"Find1", "Findnext1", "Findprevious1", "N25", "Gotoline1"};
+    onOpen("Search1", [this] {
+        ui::EditorView *e = currentEditor();
+        const bool hasText = e && e->length() > 0;
+        for (const char *n : searchItems)
+            enableCommand(n, hasText);
+    });
+    if (QMenu *m = m_commands->menu(QStringLiteral("Search1")))
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            for (const char *n : searchItems)
+                enableCommand(n, true);
+        });
     onOpen("Insert1", [this] {
         for (const char *n : {"N66", "N67"})
             enableCommand(n, !currentPath().isEmpty());
