@@ -47,6 +47,7 @@ class SiteManager;
 }
 namespace qm::macros {
 class MacroController;
+}
 namespace qm::search {
 class SearchController;
 }
