@@ -408,21 +408,15 @@ void FtpClientWindow::dropOn(FtpPane *target)
 
 void FtpClientWindow::download(const QList<PaneRow> &rows)
 {
-    if (rows.isEmpty() || m_localFolder.isEmpty())
-        return;
-    QList<TransferItem> items;
-    for (const PaneRow &r : rows)
-        items.append(TransferItem{r.name, r.isFolder(), r.size});
-    m_skippedNames.clear();
-    m_skippedLocal.clear();
-    m_progress->start();
-    run([items, local = m_localFolder, parse = listingParser()](FtpConnection &c, TransferEvents &events) {
-            return downloadItems(c, items, local, parse, events);
-        },
-        [this](const FtpResult &r, const JobState &state) { transferEnded(r, state); });
+    transfer(rows, downloadItems);
 }
 
 void FtpClientWindow::upload(const QList<PaneRow> &rows)
+{
+    transfer(rows, uploadItems);
+}
+
+void FtpClientWindow::transfer(const QList<PaneRow> &rows, TransferRun move)
 {
     if (rows.isEmpty() || m_localFolder.isEmpty())
         return;
@@ -432,8 +426,8 @@ void FtpClientWindow::upload(const QList<PaneRow> &rows)
     m_skippedNames.clear();
     m_skippedLocal.clear();
     m_progress->start();
-    run([items, local = m_localFolder, parse = listingParser()](FtpConnection &c, TransferEvents &events) {
-            return uploadItems(c, items, local, parse, events);
+    run([move, items, local = m_localFolder, parse = listingParser()](FtpConnection &c, TransferEvents &events) {
+            return move(c, items, local, parse, events);
         },
         [this](const FtpResult &r, const JobState &state) { transferEnded(r, state); });
 }

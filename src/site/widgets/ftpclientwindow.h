@@ -111,6 +111,10 @@ private:
     bool acceptsDrop(FtpPane *target, quintptr source) const;
     void download(const QList<PaneRow> &rows);
     void upload(const QList<PaneRow> &rows);
+    // A drop's rows moved by downloadItems or uploadItems on the worker, with the progress window.
+    using TransferRun = FtpResult (*)(FtpConnection &, const QList<TransferItem> &, const QString &,
+                                      const ListingParser &, TransferEvents &);
+    void transfer(const QList<PaneRow> &rows, TransferRun move);
     void transferEnded(const FtpResult &result, const JobState &state);
 
     void connectTo(const FtpAccount &account, bool afterLoss);
