@@ -5,7 +5,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "site/projects.h"
-#include "site/widgets/inspectorsettingsdialog.h"
+#include "site/widgets/sitemanagersettings.h"
 #include "site/widgets/newprojectwizard.h"
 #include "support/modalcloser.h"
 #include "support/testfolder.h"
@@ -190,7 +190,7 @@ void TestSiteWizard::opacityFollowsTheBarAndIsStored()
     ini.write(app::keys::InspectorOpacity, 100);
     QWidget manager;
     manager.show();
-    site::InspectorSettingsDialog dialog(&ini, lang, &manager);
+    site::SiteManagerSettingsDialog dialog(&ini, lang, &manager);
     dialog.show();
     QVERIFY(QTest::qWaitForWindowActive(&dialog));
     auto *bar = dialog.findChild<QScrollBar *>(QStringLiteral("ScrollBar1"));

@@ -7,7 +7,7 @@
 #include "prefs/languagetable.h"
 #include "site/localname.h"
 #include "site/ftpaccounts.h"
-#include "site/widgets/inspectorsettingsdialog.h"
+#include "site/widgets/sitemanagersettings.h"
 #include "site/widgets/publishdialog.h"
 #include "site/widgets/newprojectwizard.h"
 #include "ui/messages.h"
@@ -256,7 +256,7 @@ QAction *SiteManager::action(const QString &name) const
 void SiteManager::showEvent(QShowEvent *event)
 {
     QMainWindow::showEvent(event);
-    InspectorSettingsDialog::applyOpacity(this, m_ini->read(app::keys::InspectorOpacity));
+    SiteManagerSettingsDialog::applyOpacity(this, m_ini->read(app::keys::InspectorOpacity));
     if (!event->spontaneous())
         reloadProjects();
 }
@@ -823,7 +823,7 @@ void SiteManager::publish()
 
 void SiteManager::settings()
 {
-    InspectorSettingsDialog dialog(m_ini, m_lang, this, this);
+    SiteManagerSettingsDialog dialog(m_ini, m_lang, this, this);
     dialog.exec();
 }
 

@@ -17,11 +17,11 @@ class LanguageTable;
 
 namespace qm::site {
 
-class InspectorSettingsDialog : public QDialog {
+class SiteManagerSettingsDialog : public QDialog {
     Q_OBJECT
 public:
     // target: the window whose opacity follows the bar (may be null).
-    InspectorSettingsDialog(app::MainIni *ini, const prefs::LanguageTable &lang, QWidget *target,
+    SiteManagerSettingsDialog(app::MainIni *ini, const prefs::LanguageTable &lang, QWidget *target,
                             QWidget *parent = nullptr);
 
     // Sets the window's opacity from a stored value of 30 to 255.

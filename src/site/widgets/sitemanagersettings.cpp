@@ -1,4 +1,4 @@
-#include "site/widgets/inspectorsettingsdialog.h"
+#include "site/widgets/sitemanagersettings.h"
 
 #include "app/mainini.h"
 #include "app/settingskeys.h"
@@ -13,7 +13,7 @@
 
 namespace qm::site {
 
-InspectorSettingsDialog::InspectorSettingsDialog(app::MainIni *ini, const prefs::LanguageTable &lang,
+SiteManagerSettingsDialog::SiteManagerSettingsDialog(app::MainIni *ini, const prefs::LanguageTable &lang,
                                                  QWidget *target, QWidget *parent)
     : QDialog(parent)
     , m_ini(ini)
@@ -44,13 +44,13 @@ InspectorSettingsDialog::InspectorSettingsDialog(app::MainIni *ini, const prefs:
     });
 }
 
-void InspectorSettingsDialog::applyOpacity(QWidget *window, int value)
+void SiteManagerSettingsDialog::applyOpacity(QWidget *window, int value)
 {
     if (window)
         window->setWindowOpacity(qBound(30, value, 255) / 255.0);
 }
 
-void InspectorSettingsDialog::showEvent(QShowEvent *event)
+void SiteManagerSettingsDialog::showEvent(QShowEvent *event)
 {
     QDialog::showEvent(event);
     if (event->spontaneous())
@@ -61,13 +61,13 @@ void InspectorSettingsDialog::showEvent(QShowEvent *event)
     m_bar->setFocus();
 }
 
-void InspectorSettingsDialog::done(int result)
+void SiteManagerSettingsDialog::done(int result)
 {
     store(m_bar->value());
     QDialog::done(result);
 }
 
-void InspectorSettingsDialog::store(int value)
+void SiteManagerSettingsDialog::store(int value)
 {
     applyOpacity(m_target, value);
     try {
