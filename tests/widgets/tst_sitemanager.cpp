@@ -106,7 +106,9 @@ void TestSiteManager::browseAndOpenFiles()
     h.startWithSite();
     QVERIFY(h.rows().isEmpty());
     QVERIFY(!h.manager->action(QStringLiteral("AddFilesButton"))->isEnabled());
+    QVERIFY(!h.manager->action(QStringLiteral("Publish"))->isEnabled());
     h.chooseProject(0);
+    QVERIFY(h.manager->action(QStringLiteral("Publish"))->isEnabled());
     QCOMPARE(h.manager->tree().root(), h.site + QLatin1Char('/'));
     QCOMPARE(h.rows(), (QStringList{"css", "img", "index.htm"}));
     QVERIFY(h.manager->action(QStringLiteral("AddFilesButton"))->isEnabled());
