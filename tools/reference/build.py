@@ -5,7 +5,7 @@ Each module named data_*.py defines any of TAGS, ATTRIBUTES and EVENTS (see READ
 Russian reference goes to data/bin/help/html/, the English one to data/bin/lang/English/help/html/.
 Every page is a small standalone HTML document; run `tidy -q -e` over the output to check it.
 
-Usage: tools/reference/build.py [--check]   (--check only reports what is missing, writes nothing)
+Usage: tools/reference/build.py [--check] [--strict]\n  --check only reports what is missing, writes nothing; --strict fails on an unknown related entry.
 """
 import html
 import importlib.util
@@ -149,6 +149,9 @@ def item_page(lang, name, entry, tag=None):
     return page(lang, html.unescape(heading), body)
 
 
+UNKNOWN = []  # related names that are neither an attribute nor an event: left out, reported
+
+
 def related_line(name, kind, entry, attributes, events):
     parts = []
     for other in entry.get("related", []):
@@ -157,7 +160,8 @@ def related_line(name, kind, entry, attributes, events):
         elif other in events:
             address = f"{other}.htm" if kind == "events" else f"../events/{other}.htm"
         else:
-            sys.exit(f"related entry {other!r} of {name!r} is neither an attribute nor an event")
+            UNKNOWN.append(f"{name} -> {other}")
+            continue
         parts.append(f"{address}={other}")
     return f"{name}={';'.join(parts)}"
 
@@ -210,6 +214,10 @@ def main():
             write(out / f"{kind}.ini", "\n".join(lines) + "\n")
     print(f"{len(tags)} tags, {len(attributes)} attributes, {len(events)} events written; "
           f"missing tags: {' '.join(missing) or 'none'}")
+    if UNKNOWN:
+        print("related entries left out (no such attribute or event): " + ", ".join(sorted(set(UNKNOWN))))
+        if "--strict" in sys.argv:
+            sys.exit(1)
 
 
 if __name__ == "__main__":
