@@ -5,7 +5,8 @@ Each module named data_*.py defines any of TAGS, ATTRIBUTES and EVENTS (see READ
 Russian reference goes to data/bin/help/html/, the English one to data/bin/lang/English/help/html/.
 Every page is a small standalone HTML document; run `tidy -q -e` over the output to check it.
 
-Usage: tools/reference/build.py [--check] [--strict]\n  --check only reports what is missing, writes nothing; --strict fails on an unknown related entry.
+Usage: tools/reference/build.py [--check] [--strict]
+  --check only reports what is missing, writes nothing; --strict fails on an unknown related entry.
 """
 import html
 import importlib.util
