@@ -355,6 +355,7 @@ std::vector<MenuItemDef> buildMenuItems()
     m.push_back(separator("N23"));
     m.push_back(check("N68", "N23", 597, "Панель вставки тегов"));
     m.push_back(check("N59", "N23", 107, "Панель просмотра"));
+    m.push_back(check("FollowTyping1", "N23", 1081, "Просмотр следует за вводом"));
     m.push_back(check("N40", "N23", 476, "Окно лога"));
     m.push_back(check("N62", "N23", 72, "Поверх всех окон"));
 

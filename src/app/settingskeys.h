@@ -46,6 +46,8 @@ inline constexpr SwitchKey OnTop{"editor", "ontop", false};
 inline constexpr SwitchKey LogPanel{"editor", "log", false};
 inline constexpr SwitchKey TagPages{"editor", "tags", true};
 inline constexpr SwitchKey ToolPanel{"editor", "panel", true};
+// The visible preview loads the page again a moment after each edit.
+inline constexpr SwitchKey PreviewFollowsTyping{"run", "follow", true};
 inline constexpr SwitchKey ProjectInspector{"inspector", "1", false};
 // Opacity of the site manager window, 30 (nearly clear) to 255 (opaque).
 inline constexpr IntKey InspectorOpacity{"inspector", "trans", 255, 30, 255};

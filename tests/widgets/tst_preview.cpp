@@ -115,6 +115,63 @@ quint16 freePort()
     return s.serverPort();
 }
 
+// PHP's own web server over a folder, on a free port of 127.0.0.1, stopped with the object.
+struct PhpServer {
+    QProcess process;
+    quint16 port = 0;
+
+    // Empty when it answers; else why not.
+    QString start(const QString &root)
+    {
+        const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
+        if (php.isEmpty())
+            return QStringLiteral("php is not installed (tools/setup.sh installs php-cli)");
+        port = freePort();
+        process.start(php, {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
+        if (!process.waitForStarted())
+            return QStringLiteral("php -S did not start");
+        QElapsedTimer t;
+        t.start();
+        for (;;) { // it answers once it listens
+            QTcpSocket probe;
+            probe.connectToHost(QHostAddress::LocalHost, port);
+            if (probe.waitForConnected(200))
+                return {};
+            if (t.elapsed() > 10000)
+                return QStringLiteral("php -S does not answer");
+            QTest::qWait(50);
+        }
+    }
+    ~PhpServer()
+    {
+        process.kill();
+        process.waitForFinished();
+    }
+};
+
+// Runs a script in the page and waits for its answer.
+QVariant evaluate(ui::BrowserView *view, const QString &script)
+{
+    QVariant out;
+    bool done = false;
+    view->runJavaScript(script, [&](const QVariant &v) {
+        out = v;
+        done = true;
+    });
+    QElapsedTimer t;
+    t.start();
+    while (!done && t.elapsed() < kLoadTimeout)
+        QTest::qWait(10);
+    return out;
+}
+
+// Types text into the focused editor as key presses; Cyrillic letters go as the text of the key.
+void type(QWidget *editor, const QString &text)
+{
+    for (const QChar c : text)
+        QTest::sendKeyEvent(QTest::Click, editor, Qt::Key_unknown, QString(c), Qt::NoModifier);
+}
+
 } // namespace
 
 class TestPreview : public QObject {
@@ -128,6 +185,9 @@ private slots:
     void aPhpPageUnderTheServerShowsItsOutput();
     void theBrowserMenuFollowsTheSettingsAndTheType();
     void theSmallBrowserShowsMarkupForDialogs();
+    void typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff();
+    void aPageScrolledToTheMiddleStaysThereWhileTyping();
+    void underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor();
     void theBrowserSettingsWindowStoresItsFields();
 };
 
@@ -291,20 +351,13 @@ void TestPreview::unusableServerSettingsAskAndShowNothing()
 
 void TestPreview::aPhpPageUnderTheServerShowsItsOutput()
 {
-    const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
-    if (php.isEmpty())
-        QFAIL("php is not installed (tools/setup.sh installs php-cli)");
     TestFolder site(false);
     const QString root = site.file(QStringLiteral("www"));
     QVERIFY(QDir().mkdir(root));
-    const quint16 port = freePort();
-    QProcess server;
-    server.start(php, {QStringLiteral("-S"), QStringLiteral("127.0.0.1:%1").arg(port), QStringLiteral("-t"), root});
-    QVERIFY(server.waitForStarted());
-    auto stop = qScopeGuard([&] {
-        server.kill();
-        server.waitForFinished();
-    });
+    PhpServer server;
+    const QString problem = server.start(root);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const quint16 port = server.port;
 
     const QString path = site.write(QStringLiteral("src/a b.php"), "<?php echo '<title>php-' . (6 * 7) . '</title>'; ?>\n"
                                                                   "<p>source</p>");
@@ -315,18 +368,6 @@ void TestPreview::aPhpPageUnderTheServerShowsItsOutput()
     QCOMPARE(h.docs().currentType(), QStringLiteral("web"));
     h.action("N78")->trigger();
     QVERIFY(h.action("N78")->isChecked());
-
-    // php -S answers once it listens.
-    QElapsedTimer t;
-    t.start();
-    for (;;) {
-        QTcpSocket probe;
-        probe.connectToHost(QHostAddress::LocalHost, port);
-        if (probe.waitForConnected(200))
-            break;
-        QVERIFY2(t.elapsed() < 10000, "php -S did not start");
-        QTest::qWait(50);
-    }
 
     ui::BrowserView *view = h.showPreviewPage();
     QVERIFY(waitForTitle(view, QStringLiteral("php-42")));
@@ -434,6 +475,106 @@ void TestPreview::theBrowserSettingsWindowStoresItsFields()
     QCOMPARE(ini.read(keys::ServerRoot), QStringLiteral("/srv/my www"));
     QCOMPARE(ini.read(keys::ServerAddress), QStringLiteral("http://localhost/"));
     QCOMPARE(ini.read(keys::Browsers[1]), QStringLiteral("/usr/bin/old"));
+}
+
+void TestPreview::typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff()
+{
+    Harness h;
+    QVERIFY(h.action("FollowTyping1")->isChecked()); // on unless the user turned it off
+    h.docs().setFileTypeByNumber(6);
+    h.setText("<title>Живой</title><p>один");
+    h.button("SpeedButton6")->click();
+    ui::BrowserView *pane = h.preview().fastPreviewBrowser();
+    QVERIFY(waitForTitle(pane, QStringLiteral("Живой")));
+
+    ui::EditorView *editor = h.docs().currentEditor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    type(editor, QStringLiteral(" два три"));
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("один два три"), kLoadTimeout);
+    // Deleting follows too.
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("один два т"), kLoadTimeout);
+
+    // Off: the view menu's switch is remembered, and the pane shows the text only when refreshed.
+    h.action("FollowTyping1")->trigger();
+    QCOMPARE(h.ini.read(keys::PreviewFollowsTyping), false);
+    type(editor, QStringLiteral("ри"));
+    QTest::qWait(800);
+    QCOMPARE(bodyText(pane), QStringLiteral("один два т"));
+    h.button("SpeedButton8")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("один два три"), kLoadTimeout);
+
+    // The switch speaks the language of the interface.
+    QCOMPARE(h.action("FollowTyping1")->text(), h.text(txt::PreviewFollowsTyping));
+    h.form->switchLanguage(QStringLiteral("English"));
+    QCOMPARE(h.action("FollowTyping1")->text(), QStringLiteral("Preview follows typing"));
+    h.action("FollowTyping1")->trigger();
+    QCOMPARE(h.ini.read(keys::PreviewFollowsTyping), true);
+    type(editor, QStringLiteral("!"));
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("один два три!"), kLoadTimeout);
+}
+
+void TestPreview::aPageScrolledToTheMiddleStaysThereWhileTyping()
+{
+    Harness h;
+    h.docs().setFileTypeByNumber(6);
+    QByteArray page = "<title>Длинная</title>\n";
+    for (int i = 0; i < 400; ++i)
+        page += "<p>строка " + QByteArray::number(i) + "</p>\n";
+    page += "<p id=\"end\">конец</p>";
+    h.setText(page);
+    h.button("SpeedButton6")->click();
+    ui::BrowserView *pane = h.preview().fastPreviewBrowser();
+    QVERIFY(waitForTitle(pane, QStringLiteral("Длинная")));
+    const int middle = evaluate(pane, QStringLiteral("document.body.scrollHeight / 2 | 0")).toInt();
+    QVERIFY(middle > 2000);
+    evaluate(pane, QStringLiteral("window.scrollTo(0, %1); window.scrollY").arg(middle));
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(pane, QStringLiteral("window.scrollY | 0")).toInt(), middle, kLoadTimeout);
+
+    ui::EditorView *editor = h.docs().currentEditor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    type(editor, QStringLiteral("<p>ещё</p>"));
+    QTRY_VERIFY_WITH_TIMEOUT(bodyText(pane).endsWith(QStringLiteral("конец\n\nещё")), kLoadTimeout);
+    QTRY_COMPARE_WITH_TIMEOUT(evaluate(pane, QStringLiteral("window.scrollY | 0")).toInt(), middle, 5000);
+}
+
+void TestPreview::underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor()
+{
+    TestFolder site(false);
+    const QString root = site.file(QStringLiteral("www"));
+    QVERIFY(QDir().mkdir(root));
+    PhpServer server;
+    const QString problem = server.start(root);
+    QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    const QString path = site.write(QStringLiteral("src/live.php"), "<title>php</title><p><?php echo 6 * 7; ?>");
+    Harness h(path);
+    h.ini.write(keys::ServerRoot, root);
+    h.ini.write(keys::ServerAddress, QStringLiteral("http://127.0.0.1:%1/").arg(server.port));
+    h.action("N78")->trigger();
+    h.button("SpeedButton6")->click();
+    ui::BrowserView *pane = h.preview().fastPreviewBrowser();
+    QVERIFY(waitForTitle(pane, QStringLiteral("php")));
+    QCOMPARE(bodyText(pane), QStringLiteral("42"));
+
+    ui::EditorView *editor = h.docs().currentEditor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    type(editor, QStringLiteral("<?php echo '-' . (2 + 3); ?>"));
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("42-5"), kLoadTimeout);
+
+    // A page that takes two seconds to answer: the keys typed meanwhile are in the editor at once,
+    // and the page shows them when the server has answered.
+    type(editor, QStringLiteral("<?php usleep(2000000); ?>"));
+    QTest::qWait(400); // the slow load is under way
+    QElapsedTimer typing;
+    typing.start();
+    type(editor, QStringLiteral("<b>x</b>"));
+    QVERIFY2(typing.elapsed() < 1000, "typing waited for the server");
+    QVERIFY(editor->text().endsWith(QStringLiteral("<b>x</b>")));
+    QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("42-5x"), kLoadTimeout);
 }
 
 int main(int argc, char *argv[])

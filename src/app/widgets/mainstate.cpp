@@ -1,19 +1,19 @@
 // The main window's state (status bar, captions, view switches, menu enabling when menus open) and
 // the mouse on the status bar and the left strip.
+#include "app/widgets/mainform.h"
+
 #include "app/commandtable.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
-#include "site/widgets/ftpclientwindow.h"
-#include "site/widgets/sitemanager.h"
-
-#include <QScreen>
-#include "app/widgets/mainform.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/fileproperties.h"
 #include "documents/widgets/documenttabs.h"
 #include "documents/widgets/encodingcontroller.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "preview/widgets/previewcontroller.h"
+#include "site/widgets/ftpclientwindow.h"
+#include "site/widgets/sitemanager.h"
 #include "ui/editorlines.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
@@ -28,6 +28,7 @@
 #include <QLocale>
 #include <QMenu>
 #include <QMouseEvent>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -83,6 +84,8 @@ const std::vector<MainForm::ViewSwitch> &MainForm::viewSwitches()
              f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide"))->setVisible(on);
              f.m_leftStrip->findChild<QLabel *>(QStringLiteral("Show"))->setVisible(!on);
          }},
+        {"FollowTyping1", nullptr, keys::PreviewFollowsTyping, keys::PreviewFollowsTyping,
+         [](MainForm &f, bool on) { f.m_preview->setFollowTyping(on); }},
         {"N40", nullptr, keys::LogPanel, keys::LogPanel, [](MainForm &f, bool on) { f.m_check->setLogVisible(on); }},
         {"N15", nullptr, keys::ProjectInspector, keys::ProjectInspector,
          [](MainForm &f, bool on) { f.showSiteManager(on); }},

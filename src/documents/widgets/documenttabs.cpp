@@ -148,6 +148,10 @@ int DocumentTabs::newTab(bool initialForm)
         if (editor == currentEditor())
             emit statusChanged();
     });
+    connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
+        if (editor == currentEditor())
+            emit currentTextChanged();
+    });
     connect(editor, &ui::EditorView::filesDropped, this, &DocumentTabs::dropFiles);
     connect(editor, &ui::EditorView::formatChanged, this, [this, editor] {
         if (editor == currentEditor())

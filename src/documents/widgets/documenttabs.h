@@ -119,6 +119,8 @@ signals:
     void editorMenuRequested(const QPoint &globalPos);
     // The preview page of a tab became its active page.
     void previewPageShown(int index);
+    // The text of the current editor changed.
+    void currentTextChanged();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -60,6 +60,10 @@ PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTab
     })
 {
     connect(m_tabs, &documents::DocumentTabs::previewPageShown, this, &PreviewController::previewPageShown);
+    connect(m_tabs, &documents::DocumentTabs::currentTextChanged, this, &PreviewController::textEdited);
+    m_followTimer.setSingleShot(true);
+    connect(&m_followTimer, &QTimer::timeout, this, &PreviewController::followTick);
+    m_clock.start();
     connect(m_tabs, &documents::DocumentTabs::fileTypeChanged, this,
             [this](const documents::TypeChoice &choice) { setFastPreview(choice.type); });
     if (m_controls.normalMode)
@@ -148,6 +152,8 @@ ui::BrowserView *PreviewController::makeBrowser(QWidget *parent)
 {
     QString error;
     ui::BrowserView *browser = ui::createBrowserView(parent, &error);
+    if (browser)
+        browser->setLoadFinished([this, browser](bool) { loadFinished(browser); });
     if (!browser && !m_moduleReported) {
         m_moduleReported = true; // said once; the editor works on without a preview
         ui::showError(m_window, prefs::formatMessage(text(txt::BrowserModuleMissing), error));
@@ -172,10 +178,12 @@ QString PreviewController::writeLocalCopy()
     return m_tabs->writePreviewCopy(m_tabs->currentIndex());
 }
 
-QUrl PreviewController::serverAddress()
+QUrl PreviewController::serverAddress(bool ask)
 {
     const ServerPlace place = prepareServer(*m_ini);
     if (place.problem != ServerPlace::Problem::None) {
+        if (!ask)
+            return {};
         const bool folder = place.problem == ServerPlace::Problem::FolderMissing;
         const QString question =
             prefs::formatMessage(text(folder ? txt::LocalhostFolderMissing : txt::LocalhostAddressMissing));
@@ -196,6 +204,100 @@ void PreviewController::load(ui::BrowserView *browser)
     const QUrl url = m_mode == PreviewMode::Normal ? QUrl::fromLocalFile(writeLocalCopy()) : serverAddress();
     if (!url.isEmpty())
         loadInto(*browser, url, m_mode);
+}
+
+ui::BrowserView *PreviewController::visibleBrowser() const
+{
+    if (fastPreviewOn())
+        return fastPreviewBrowser();
+    const QTabWidget *inner = m_tabs->innerPages(m_tabs->currentIndex());
+    return inner && inner->currentWidget() == previewPage() ? currentBrowser() : nullptr;
+}
+
+void PreviewController::setFollowTyping(bool on)
+{
+    m_follow = on;
+    if (!on) {
+        m_followTimer.stop();
+        m_schedule.reset();
+        m_followBrowser = nullptr;
+        m_restoreIn = nullptr;
+    }
+}
+
+void PreviewController::textEdited()
+{
+    ui::BrowserView *browser = m_follow ? visibleBrowser() : nullptr;
+    if (!browser)
+        return;
+    if (browser != m_followBrowser) {
+        m_schedule.reset(); // a load in another browser says nothing about this one
+        m_followBrowser = browser;
+    }
+    m_schedule.edited(m_clock.elapsed());
+    armFollowTimer();
+}
+
+void PreviewController::armFollowTimer()
+{
+    const qint64 wait = m_schedule.wait(m_clock.elapsed());
+    if (wait >= 0)
+        m_followTimer.start(int(wait));
+}
+
+// Reads where the page is scrolled, then writes the copy and loads it; the answer comes from the
+// page's own process, so the editor never waits for the browser.
+void PreviewController::followTick()
+{
+    ui::BrowserView *browser = visibleBrowser();
+    if (!m_follow || !browser || browser != m_followBrowser) {
+        m_schedule.reset();
+        return;
+    }
+    const qint64 wait = m_schedule.wait(m_clock.elapsed());
+    if (wait != 0) {
+        if (wait > 0)
+            m_followTimer.start(int(wait));
+        return;
+    }
+    m_schedule.started(m_clock.elapsed());
+    const QPointer<ui::BrowserView> target(browser);
+    browser->runJavaScript(QStringLiteral("[window.scrollX, window.scrollY]"), [this, target](const QVariant &v) {
+        if (!target || target != visibleBrowser() || !m_follow) {
+            m_schedule.finished();
+            return;
+        }
+        const QVariantList xy = v.toList();
+        m_scroll = xy.size() == 2 ? QPoint(xy[0].toInt(), xy[1].toInt()) : QPoint();
+        QUrl url;
+        if (m_mode == PreviewMode::Server)
+            url = serverAddress(false);
+        else if (const QString copy = writeLocalCopy(); !copy.isEmpty())
+            url = QUrl::fromLocalFile(copy);
+        if (url.isEmpty()) {
+            m_schedule.finished();
+            return;
+        }
+        m_restoreIn = target;
+        if (target->currentUrl() == url)
+            target->reload();
+        else
+            target->navigate(url);
+    });
+}
+
+void PreviewController::loadFinished(ui::BrowserView *browser)
+{
+    if (browser == m_restoreIn) {
+        m_restoreIn = nullptr;
+        if (!m_scroll.isNull())
+            browser->runJavaScript(QStringLiteral("window.scrollTo(%1, %2)").arg(m_scroll.x()).arg(m_scroll.y()),
+                                   [](const QVariant &) {});
+    }
+    if (browser == m_followBrowser && m_schedule.inFlight()) {
+        m_schedule.finished();
+        armFollowTimer();
+    }
 }
 
 void PreviewController::setMode(PreviewMode mode)

@@ -1,6 +1,7 @@
 // The preview as the main window uses it: the preview page of each tab (browser and navigation bar,
 // made when the page is first shown), the fast-preview pane under the editor, the preview mode,
-// the default and external browsers and the preview under a local web server.
+// the default and external browsers and the preview under a local web server. While following is on,
+// the visible preview loads the page again a moment after each edit, keeping its scroll position.
 //
 // Wiring in the main window (after the document tabs and the commands exist):
 //   m_preview = new preview::PreviewController(this, m_docs, m_ctx.ini, m_ctx.lang, controls);
@@ -10,10 +11,14 @@
 //   applyLanguage() after each language load.
 #pragma once
 
+#include "preview/followschedule.h"
 #include "preview/previewrules.h"
 
+#include <QElapsedTimer>
 #include <QObject>
+#include <QPoint>
 #include <QPointer>
+#include <QTimer>
 #include <functional>
 
 class QAction;
@@ -74,6 +79,11 @@ public:
     void refreshFastPreview();
     bool fastPreviewOn() const;
 
+    // Whether the visible preview (the preview page while it shows, or the fast-preview pane) loads the
+    // page again after each edit. Off, previews load only when asked.
+    void setFollowTyping(bool on);
+    bool followTyping() const { return m_follow; }
+
     // Shows the external browsers that have a program and enables the items for the document type.
     void updatePreviewMenu();
     void openInDefaultBrowser();
@@ -98,7 +108,13 @@ private:
     void fastPreviewOnAction();
     void fastPreviewOffAction();
     void load(ui::BrowserView *browser);
-    QUrl serverAddress();
+    // ask: a missing folder or address asks the user; without it nothing is asked (following).
+    QUrl serverAddress(bool ask = true);
+    ui::BrowserView *visibleBrowser() const;
+    void textEdited();
+    void followTick();
+    void armFollowTimer();
+    void loadFinished(ui::BrowserView *browser);
     QString writeLocalCopy();
     void notForThisType();
     void enableForType(const QString &type);
@@ -116,6 +132,14 @@ private:
     UrlOpener m_openUrl;
     SettingsOpener m_openSettings;
     bool m_moduleReported = false;
+
+    bool m_follow = false;
+    FollowSchedule m_schedule;
+    QTimer m_followTimer;
+    QElapsedTimer m_clock;
+    QPointer<ui::BrowserView> m_followBrowser; // the browser the pending edits are for
+    QPointer<ui::BrowserView> m_restoreIn;     // a following load is under way there; scroll back after it
+    QPoint m_scroll;
 };
 
 } // namespace qm::preview
