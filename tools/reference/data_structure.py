@@ -1,0 +1,941 @@
+"""The HTML reference's tags of document structure, sections, grouping, tables and interactive
+elements, with their own attributes and events.
+
+Descriptions are written in a small markup turned into HTML by md() below: blank lines part
+paragraphs, lines starting with "- " make a list, `code` is code, **text** is strong,
+[text](address) is a link, [[tag]] links a tag's page and [[@name]] a global attribute's page.
+"""
+import html
+import re
+import textwrap
+
+
+def _inline(text):
+    out, pos = [], 0
+    pattern = r"`([^`]+)`|\[\[(@?)([a-z0-9-]+)\]\]|\[([^\]]+)\]\(([^)\s]+)\)|\*\*([^*]+)\*\*"
+    for m in re.finditer(pattern, text):
+        out.append(html.escape(text[pos:m.start()], quote=False))
+        code, at, name, label, address, strong = m.groups()
+        if code is not None:
+            out.append(f"<code>{html.escape(code, quote=False)}</code>")
+        elif name is not None and at:
+            out.append(f'<a href="../attributes/{name}.htm"><code>{name}</code></a>')
+        elif name is not None:
+            out.append(f'<a href="../tags/{name}.htm"><code>&lt;{name}&gt;</code></a>')
+        elif label is not None:
+            out.append(f'<a href="{html.escape(address)}">{_inline(label)}</a>')
+        else:
+            out.append(f"<strong>{_inline(strong)}</strong>")
+        pos = m.end()
+    out.append(html.escape(text[pos:], quote=False))
+    return "".join(out)
+
+
+def md(text):
+    """Turns the small markup described above into an HTML fragment, one block a line."""
+    blocks = []
+    for block in re.split(r"\n\s*\n", textwrap.dedent(text).strip()):
+        lines = [line.strip() for line in block.strip().splitlines()]
+        if lines[0].startswith("- "):
+            items = []
+            for line in lines:
+                if line.startswith("- "):
+                    items.append(line[2:])
+                else:
+                    items[-1] += " " + line
+            blocks.append("<ul>" + "".join(f"<li>{_inline(i)}</li>" for i in items) + "</ul>")
+        else:
+            blocks.append(f"<p>{_inline(' '.join(lines))}</p>")
+    return "\n".join(blocks)
+
+
+def att(en, ru, example=None):
+    """An attribute or event of one tag; the example is markup or a pair (English, Russian)."""
+    result = dict(en=md(en), ru=md(ru))
+    if isinstance(example, tuple):
+        result["example"] = dict(en=example[0], ru=example[1])
+    elif example:
+        result["example"] = example
+    return result
+
+
+def tag(en, ru, example=None, attributes=None, events=None, single=False, head=False):
+    """A tag: en and ru are (title, markup); head=True for the elements that take no handlers."""
+    result = dict(single=single, global_events=not head, en=(en[0], md(en[1])), ru=(ru[0], md(ru[1])),
+                  attributes=attributes or {}, events=events or {})
+    if isinstance(example, tuple):
+        result["example"] = dict(en=example[0], ru=example[1])
+    elif example:
+        result["example"] = example
+    return result
+
+
+TAGS = {}
+
+# Document structure ---------------------------------------------------------------------------
+
+TAGS.update({
+    "html": tag(
+        ("The root of the document", """
+        The root element: it holds the whole page, a [[head]] followed by a [[body]].
+
+        Put the language of the page on it with [[@lang]] (and [[@dir]] for right-to-left
+        languages); browsers, search engines and screen readers rely on it. The
+        `<!DOCTYPE html>` line before it switches browsers to standards mode. The start and end
+        tags may be omitted, but writing them is clearer.
+        """),
+        ("Корень документа", """
+        Корневой элемент: содержит всю страницу — [[head]] и следующий за ним [[body]].
+
+        Укажите у него язык страницы атрибутом [[@lang]] (и [[@dir]] для языков с письмом
+        справа налево): на него опираются браузеры, поисковые системы и программы экранного
+        доступа. Строка `<!DOCTYPE html>` перед ним включает в браузерах стандартный режим.
+        Открывающий и закрывающий теги можно опускать, но с ними разметка понятнее.
+        """),
+        ('<!DOCTYPE html>\n<html lang="en">\n<head>\n  <meta charset="utf-8">\n  <title>Home</title>\n'
+         '</head>\n<body>\n  <p>Hello!</p>\n</body>\n</html>',
+         '<!DOCTYPE html>\n<html lang="ru">\n<head>\n  <meta charset="utf-8">\n  <title>Главная</title>\n'
+         '</head>\n<body>\n  <p>Здравствуйте!</p>\n</body>\n</html>'),
+        attributes={
+            "xmlns": att(
+                """
+                The XML namespace of the document. In an HTML page it may only be
+                `http://www.w3.org/1999/xhtml` and has no effect; it matters only when the page is
+                served as XML (XHTML).
+                """,
+                """
+                Пространство имён XML документа. В HTML-странице допустимо только значение
+                `http://www.w3.org/1999/xhtml`, и оно ни на что не влияет; значение имеет лишь
+                для страниц, передаваемых как XML (XHTML).
+                """,
+                '<html xmlns="http://www.w3.org/1999/xhtml" lang="en">'),
+        },
+        head=True),
+
+    "head": tag(
+        ("Document metadata", """
+        Holds the information about the page that is not shown as its content: the [[title]],
+        the character set and other [[meta]] data, style sheets, scripts, [[base]].
+
+        It is the first child of [[html]]. The [[meta]] with `charset` should come first in it,
+        within the first 1024 bytes of the file. Its start and end tags may be omitted.
+        """),
+        ("Метаданные документа", """
+        Содержит сведения о странице, которые не показываются как её содержимое: заголовок
+        [[title]], кодировку и другие данные [[meta]], таблицы стилей, скрипты, [[base]].
+
+        Это первый дочерний элемент [[html]]. Элемент [[meta]] с атрибутом `charset` должен
+        идти в нём первым, в пределах первых 1024 байт файла. Открывающий и закрывающий теги
+        можно опускать.
+        """),
+        ('<head>\n  <meta charset="utf-8">\n  <meta name="viewport" content="width=device-width, initial-scale=1">\n'
+         '  <title>Contacts</title>\n  <link rel="stylesheet" href="site.css">\n</head>',
+         '<head>\n  <meta charset="utf-8">\n  <meta name="viewport" content="width=device-width, initial-scale=1">\n'
+         '  <title>Контакты</title>\n  <link rel="stylesheet" href="site.css">\n</head>'),
+        head=True),
+
+    "title": tag(
+        ("Document title", """
+        The title of the page, shown in the browser's tab and title bar, in bookmarks and
+        history, and as the link text in search results.
+
+        Every document needs exactly one, inside [[head]]. It holds plain text only (tags in it
+        are shown as text). Make it short and specific, putting the page's own subject before
+        the site's name.
+        """),
+        ("Заголовок документа", """
+        Заголовок страницы, который показывается во вкладке и заголовке окна браузера, в
+        закладках и истории, а также как текст ссылки в результатах поиска.
+
+        В каждом документе должен быть ровно один такой элемент внутри [[head]]. Он содержит
+        только текст (теги внутри показываются как текст). Делайте его кратким и конкретным:
+        сначала тема страницы, затем название сайта.
+        """),
+        ('<title>Opening hours — City Library</title>',
+         '<title>Часы работы — Городская библиотека</title>'),
+        head=True),
+
+    "base": tag(
+        ("Base address of the document", """
+        Sets the address against which all relative addresses of the page are resolved, and
+        the default target of its links and forms.
+
+        Only one is allowed, in [[head]], before any element that uses an address, and it needs
+        `href`, `target` or both. It affects every relative link, including `#fragment` ones,
+        so use it with care.
+        """),
+        ("Базовый адрес документа", """
+        Задаёт адрес, относительно которого разрешаются все относительные адреса страницы, и
+        окно по умолчанию для её ссылок и форм.
+
+        Допускается только один такой элемент в [[head]], до любого элемента с адресом; нужен
+        атрибут `href`, `target` или оба. Он влияет на все относительные ссылки, в том числе на
+        ссылки вида `#фрагмент`, поэтому применяйте его осторожно.
+        """),
+        '<base href="https://example.org/docs/" target="_blank">',
+        attributes={
+            "href": att(
+                """
+                The base address for relative addresses of the document. It may itself be
+                relative, in which case it is resolved against the document's address.
+                """,
+                """
+                Базовый адрес для относительных адресов документа. Может быть относительным,
+                тогда он разрешается относительно адреса самого документа.
+                """,
+                '<base href="https://example.org/manual/">'),
+            "target": att(
+                """
+                The default browsing context for links and forms without a `target` of their
+                own: `_self`, `_blank`, `_parent`, `_top` or the name of a window or frame.
+                """,
+                """
+                Окно или фрейм по умолчанию для ссылок и форм без собственного `target`:
+                `_self`, `_blank`, `_parent`, `_top` или имя окна или фрейма.
+                """,
+                '<base target="_top">'),
+        },
+        single=True, head=True),
+
+    "link": tag(
+        ("Link to an outside resource", """
+        Connects the document to another resource: a style sheet, an icon, a preloaded file,
+        an alternative version of the page and so on.
+
+        `rel` says what the relation is and `href` where the resource is. It usually stands in
+        [[head]]; a few kinds (style sheets, preloads) may also appear in [[body]]. Style
+        sheets linked in [[head]] block rendering until they load.
+        """),
+        ("Связь с внешним ресурсом", """
+        Связывает документ с другим ресурсом: таблицей стилей, значком, заранее загружаемым
+        файлом, другой версией страницы и так далее.
+
+        Атрибут `rel` задаёт вид связи, а `href` — адрес ресурса. Обычно элемент находится в
+        [[head]]; некоторые виды связей (таблицы стилей, предзагрузка) допустимы и в [[body]].
+        Таблицы стилей, подключённые в [[head]], задерживают отрисовку до своей загрузки.
+        """),
+        '<link rel="stylesheet" href="css/site.css">\n<link rel="icon" href="favicon.svg" type="image/svg+xml">',
+        attributes={
+            "as": att(
+                """
+                With `rel="preload"` or `rel="modulepreload"`, the kind of the resource:
+                `script`, `style`, `font`, `image`, `fetch`, `audio`, `video`, `track`,
+                `document` and others. It sets the request's priority and headers and is
+                required for preloading.
+                """,
+                """
+                Вместе с `rel="preload"` или `rel="modulepreload"` — вид ресурса: `script`,
+                `style`, `font`, `image`, `fetch`, `audio`, `video`, `track`, `document` и другие.
+                Определяет приоритет и заголовки запроса; для предзагрузки обязателен.
+                """,
+                '<link rel="preload" href="fonts/text.woff2" as="font" type="font/woff2" crossorigin>'),
+            "blocking": att(
+                """
+                With the value `render`, keeps the page from being drawn until this style sheet
+                or preloaded resource has loaded. Use it sparingly: it delays the first
+                display.
+                """,
+                """
+                Со значением `render` не даёт отрисовать страницу, пока не загрузится эта
+                таблица стилей или предзагружаемый ресурс. Применяйте редко: это задерживает
+                первый показ страницы.
+                """,
+                '<link rel="stylesheet" href="critical.css" blocking="render">'),
+            "crossorigin": att(
+                """
+                Makes the request a CORS request: `anonymous` (or an empty value) sends no
+                credentials to another origin, `use-credentials` sends cookies. Fonts and
+                module preloads always need it.
+                """,
+                """
+                Делает запрос запросом CORS: `anonymous` (или пустое значение) не отправляет на
+                другой источник учётные данные, `use-credentials` отправляет файлы cookie.
+                Шрифтам и предзагрузке модулей он нужен всегда.
+                """,
+                '<link rel="preconnect" href="https://cdn.example.org" crossorigin>'),
+            "disabled": att(
+                """
+                A boolean attribute that turns off a linked style sheet (`rel="stylesheet"`);
+                a script can enable it again by clearing the element's `disabled` property.
+                """,
+                """
+                Логический атрибут, отключающий подключённую таблицу стилей (`rel="stylesheet"`);
+                скрипт может снова включить её, сбросив свойство элемента `disabled`.
+                """,
+                '<link rel="stylesheet" href="dark.css" disabled id="dark-theme">'),
+            "fetchpriority": att(
+                """
+                A hint about the priority of the request compared with others of the same kind:
+                `high`, `low` or `auto` (the default).
+                """,
+                """
+                Подсказка о приоритете запроса относительно других запросов того же вида:
+                `high`, `low` или `auto` (по умолчанию).
+                """,
+                '<link rel="preload" href="hero.webp" as="image" fetchpriority="high">'),
+            "href": att(
+                """
+                The address of the linked resource. It is required (except for a few cases
+                where `imagesrcset` replaces it).
+                """,
+                """
+                Адрес связанного ресурса. Обязателен (кроме немногих случаев, когда его заменяет
+                `imagesrcset`).
+                """,
+                '<link rel="stylesheet" href="/styles/print.css" media="print">'),
+            "hreflang": att(
+                """
+                The language of the linked resource, as a language tag. It is used with
+                `rel="alternate"` to point to translations of the page.
+                """,
+                """
+                Язык связанного ресурса в виде языкового тега. Используется с
+                `rel="alternate"`, чтобы указать переводы страницы.
+                """,
+                '<link rel="alternate" href="/en/" hreflang="en">\n<link rel="alternate" href="/ru/" hreflang="ru">'),
+            "imagesizes": att(
+                """
+                With `rel="preload"` and `as="image"`, the image sizes for `imagesrcset`, in the
+                same form as the `sizes` attribute of [[img]].
+                """,
+                """
+                Вместе с `rel="preload"` и `as="image"` — размеры изображения для
+                `imagesrcset` в той же форме, что атрибут `sizes` у [[img]].
+                """,
+                '<link rel="preload" as="image" imagesrcset="a-480.jpg 480w, a-960.jpg 960w" imagesizes="100vw">'),
+            "imagesrcset": att(
+                """
+                With `rel="preload"` and `as="image"`, a list of candidate images, in the same
+                form as the `srcset` attribute of [[img]], so that the browser preloads the one
+                it will use.
+                """,
+                """
+                Вместе с `rel="preload"` и `as="image"` — список вариантов изображения в той же
+                форме, что атрибут `srcset` у [[img]], чтобы браузер заранее загрузил тот
+                вариант, который будет использовать.
+                """,
+                '<link rel="preload" as="image" imagesrcset="a-480.jpg 480w, a-960.jpg 960w" imagesizes="100vw">'),
+            "integrity": att(
+                """
+                A hash of the expected content (for example `sha384-…`). If the downloaded
+                file does not match, the browser refuses it. It guards style sheets and scripts
+                loaded from other servers; it requires `crossorigin` for other origins.
+                """,
+                """
+                Хеш ожидаемого содержимого (например, `sha384-…`). Если загруженный файл не
+                совпадает, браузер его отвергает. Защищает таблицы стилей и скрипты с чужих
+                серверов; для другого источника требует `crossorigin`.
+                """,
+                '<link rel="stylesheet" href="https://cdn.example.org/lib.css"\n'
+                '      integrity="sha384-AbCdEf0123456789" crossorigin="anonymous">'),
+            "media": att(
+                """
+                A media query: the resource applies (or is preloaded) only when it matches, for
+                example `print` or `(max-width: 600px)`.
+                """,
+                """
+                Медиазапрос: ресурс применяется (или загружается заранее), только если он
+                выполняется, например `print` или `(max-width: 600px)`.
+                """,
+                '<link rel="stylesheet" href="print.css" media="print">'),
+            "referrerpolicy": att(
+                """
+                How much of the page's address is sent as the referrer when fetching the
+                resource: `no-referrer`, `origin`, `same-origin`,
+                `strict-origin-when-cross-origin` (the usual default), `unsafe-url` and others.
+                """,
+                """
+                Какая часть адреса страницы отправляется как адрес источника запроса при
+                загрузке ресурса: `no-referrer`, `origin`, `same-origin`,
+                `strict-origin-when-cross-origin` (обычное значение по умолчанию), `unsafe-url`
+                и другие.
+                """,
+                '<link rel="stylesheet" href="https://cdn.example.org/a.css" referrerpolicy="no-referrer">'),
+            "rel": att(
+                """
+                The kind of relation, one or more keywords separated by spaces. Common ones:
+
+                - `stylesheet` — a CSS style sheet; with `alternate` and a [[@title]], an
+                  alternative one;
+                - `icon` — the page's icon (with `sizes` and `type` where useful);
+                - `preload`, `modulepreload`, `prefetch`, `preconnect`, `dns-prefetch` — hints
+                  that speed up loading;
+                - `canonical` — the preferred address of the page;
+                - `alternate` — another version (a translation with `hreflang`, a feed with
+                  `type`);
+                - `manifest` — the web application manifest;
+                - `author`, `license`, `help`, `search` — related documents.
+                """,
+                """
+                Вид связи — одно или несколько ключевых слов через пробел. Часто используются:
+
+                - `stylesheet` — таблица стилей CSS; вместе с `alternate` и [[@title]] —
+                  альтернативная;
+                - `icon` — значок страницы (при необходимости с `sizes` и `type`);
+                - `preload`, `modulepreload`, `prefetch`, `preconnect`, `dns-prefetch` —
+                  подсказки, ускоряющие загрузку;
+                - `canonical` — предпочтительный адрес страницы;
+                - `alternate` — другая версия (перевод с `hreflang`, лента новостей с `type`);
+                - `manifest` — манифест веб-приложения;
+                - `author`, `license`, `help`, `search` — связанные документы.
+                """,
+                '<link rel="canonical" href="https://example.org/prices">\n'
+                '<link rel="alternate" type="application/atom+xml" href="/feed.xml" title="News">'),
+            "sizes": att(
+                """
+                With `rel="icon"`, the sizes of the icon as `width`x`height` pairs separated by
+                spaces (`16x16 32x32`), or `any` for a scalable image.
+                """,
+                """
+                Вместе с `rel="icon"` — размеры значка в виде пар ширина`x`высота через пробел
+                (`16x16 32x32`) или `any` для масштабируемого изображения.
+                """,
+                '<link rel="icon" href="icon-192.png" sizes="192x192" type="image/png">'),
+            "type": att(
+                """
+                The MIME type of the resource, such as `text/css`, `image/svg+xml` or
+                `font/woff2`. The browser skips a preload or an icon whose type it does not
+                support.
+                """,
+                """
+                MIME-тип ресурса, например `text/css`, `image/svg+xml` или `font/woff2`. Браузер
+                пропускает предзагрузку или значок неподдерживаемого типа.
+                """,
+                '<link rel="icon" href="favicon.svg" type="image/svg+xml">'),
+        },
+        single=True, head=True),
+
+    "meta": tag(
+        ("Metadata", """
+        Gives information about the page that other elements cannot: its character set, a
+        description, settings for the browser.
+
+        Each element uses one of three forms: `charset` alone; `name` with `content`; or
+        `http-equiv` with `content`. It stands in [[head]] (a [[meta]] with [[@itemprop]] may
+        also stand in the body).
+        """),
+        ("Метаданные", """
+        Сообщает о странице сведения, которые нельзя передать другими элементами: кодировку,
+        описание, настройки для браузера.
+
+        Каждый элемент использует одну из трёх форм: только `charset`; `name` с `content`;
+        `http-equiv` с `content`. Находится в [[head]] (элемент с [[@itemprop]] может стоять
+        и в теле страницы).
+        """),
+        ('<meta charset="utf-8">\n<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+         '<meta name="description" content="Opening hours and address of the city library.">',
+         '<meta charset="utf-8">\n<meta name="viewport" content="width=device-width, initial-scale=1">\n'
+         '<meta name="description" content="Часы работы и адрес городской библиотеки.">'),
+        attributes={
+            "charset": att(
+                """
+                The character encoding of the document; the only allowed value is `utf-8`
+                (in any letter case). It must come within the first 1024 bytes of the file, so
+                put it first in [[head]]. A page has at most one.
+                """,
+                """
+                Кодировка символов документа; единственное допустимое значение — `utf-8` (в
+                любом регистре). Должен находиться в первых 1024 байтах файла, поэтому ставьте
+                его первым в [[head]]. На странице допускается не более одного.
+                """,
+                '<meta charset="utf-8">'),
+            "content": att(
+                """
+                The value of the metadata named by `name` or `http-equiv` (or of an
+                [[@itemprop]]).
+                """,
+                """
+                Значение метаданных, названных атрибутом `name` или `http-equiv` (или свойства
+                [[@itemprop]]).
+                """,
+                '<meta name="author" content="Anna Smith">'),
+            "http-equiv": att(
+                """
+                A directive that acts like an HTTP header. Allowed values:
+
+                - `content-security-policy` — a Content Security Policy for the page;
+                - `refresh` — reload or go to another address after a number of seconds
+                  (`5; url=next.htm`); avoid it, it disorients users;
+                - `content-type` — an older form of `charset` (`text/html; charset=utf-8`);
+                - `default-style` — the title of the preferred style sheet;
+                - `x-ua-compatible` — only `IE=edge`, a leftover for old browsers.
+                """,
+                """
+                Директива, действующая как заголовок HTTP. Допустимые значения:
+
+                - `content-security-policy` — политика безопасности содержимого страницы;
+                - `refresh` — перезагрузка или переход на другой адрес через заданное число
+                  секунд (`5; url=next.htm`); избегайте её, она сбивает пользователей с толку;
+                - `content-type` — устаревшая форма `charset` (`text/html; charset=utf-8`);
+                - `default-style` — заголовок предпочтительной таблицы стилей;
+                - `x-ua-compatible` — только `IE=edge`, наследие старых браузеров.
+                """,
+                '<meta http-equiv="content-security-policy" content="default-src \'self\'">'),
+            "media": att(
+                """
+                A media query limiting the metadata; used with `name="theme-color"` to give
+                different colours for light and dark schemes.
+                """,
+                """
+                Медиазапрос, ограничивающий действие метаданных; используется с
+                `name="theme-color"`, чтобы задать разные цвета для светлой и тёмной схем.
+                """,
+                '<meta name="theme-color" content="#ffffff" media="(prefers-color-scheme: light)">\n'
+                '<meta name="theme-color" content="#1b1b1b" media="(prefers-color-scheme: dark)">'),
+            "name": att(
+                """
+                The name of the metadata given by `content`. Common names:
+
+                - `viewport` — how mobile browsers scale the page, usually
+                  `width=device-width, initial-scale=1`;
+                - `description` — a short summary, often shown by search engines;
+                - `theme-color` — the colour browsers may use for their interface around the
+                  page;
+                - `color-scheme` — the colour schemes the page supports (`light dark`);
+                - `robots` — instructions for search robots (`noindex`, `nofollow`);
+                - `author`, `generator`, `application-name`, `referrer`.
+
+                `keywords` is ignored by the major search engines.
+                """,
+                """
+                Имя метаданных, значение которых задаёт `content`. Часто используются:
+
+                - `viewport` — масштабирование страницы в мобильных браузерах, обычно
+                  `width=device-width, initial-scale=1`;
+                - `description` — краткое описание, которое часто показывают поисковые системы;
+                - `theme-color` — цвет, которым браузер может окрасить свой интерфейс вокруг
+                  страницы;
+                - `color-scheme` — цветовые схемы, которые поддерживает страница
+                  (`light dark`);
+                - `robots` — указания поисковым роботам (`noindex`, `nofollow`);
+                - `author`, `generator`, `application-name`, `referrer`.
+
+                Имя `keywords` крупные поисковые системы не учитывают.
+                """,
+                '<meta name="color-scheme" content="light dark">'),
+        },
+        single=True, head=True),
+
+    "style": tag(
+        ("Embedded style sheet", """
+        Holds CSS rules for the document.
+
+        It usually stands in [[head]]. The rules apply to the whole page regardless of where
+        the element is. For style shared by several pages, a [[link]] to a separate file is
+        better, since the browser can cache it.
+        """),
+        ("Встроенная таблица стилей", """
+        Содержит правила CSS для документа.
+
+        Обычно находится в [[head]]. Правила действуют на всю страницу независимо от места
+        элемента. Для стилей, общих для нескольких страниц, лучше подключить отдельный файл
+        через [[link]]: браузер сможет его кешировать.
+        """),
+        '<style>\n  body { font-family: sans-serif; }\n  .note { color: #555; }\n</style>',
+        attributes={
+            "blocking": att(
+                """
+                With the value `render`, keeps the page from being drawn until the style sheet
+                is ready; mostly useful for a [[style]] added by a script.
+                """,
+                """
+                Со значением `render` не даёт отрисовать страницу, пока таблица стилей не будет
+                готова; полезен в основном для элемента, добавленного скриптом.
+                """,
+                '<style blocking="render">\n  .intro { opacity: 0; }\n</style>'),
+            "media": att(
+                """
+                A media query: the rules apply only when it matches. The default is `all`.
+                """,
+                """
+                Медиазапрос: правила действуют, только когда он выполняется. По умолчанию —
+                `all`.
+                """,
+                '<style media="print">\n  nav { display: none; }\n</style>'),
+            "type": att(
+                """
+                Obsolete. The only allowed value is `text/css`, which is the default; leave the
+                attribute out.
+                """,
+                """
+                Устарел. Единственное допустимое значение — `text/css`, оно и так по
+                умолчанию; атрибут лучше не писать.
+                """),
+        },
+        head=True),
+
+    "script": tag(
+        ("Script", """
+        Embeds or links a script, usually JavaScript, or a block of data.
+
+        With `src` the code comes from a file and the element must be empty (apart from
+        comments); otherwise the code is its content. A classic script without `async` or
+        `defer` stops the parsing of the page until it has loaded and run, so put it at the
+        end of [[body]] or use `defer`. With `type="module"` the script is a JavaScript module,
+        deferred by default. Data blocks use another MIME type, such as `application/json`,
+        and are not run.
+        """),
+        ("Скрипт", """
+        Встраивает или подключает скрипт, обычно на JavaScript, либо блок данных.
+
+        С атрибутом `src` код загружается из файла, и элемент должен быть пустым (допустимы
+        только комментарии); иначе код — это его содержимое. Обычный скрипт без `async` и
+        `defer` останавливает разбор страницы до своей загрузки и выполнения, поэтому ставьте
+        его в конец [[body]] или используйте `defer`. С `type="module"` скрипт — модуль
+        JavaScript, по умолчанию отложенный. Блоки данных имеют другой MIME-тип, например
+        `application/json`, и не выполняются.
+        """),
+        '<script src="js/menu.js" defer></script>\n<script type="module">\n'
+        '  import { start } from "./app.js";\n  start();\n</script>',
+        attributes={
+            "async": att(
+                """
+                A boolean attribute: the script is fetched in parallel with parsing and runs as
+                soon as it arrives, in no particular order. Suits independent scripts such as
+                counters; for a module it makes it run as soon as it is ready.
+                """,
+                """
+                Логический атрибут: скрипт загружается параллельно с разбором страницы и
+                выполняется сразу по получении, в произвольном порядке. Подходит для независимых
+                скриптов, например счётчиков; модуль с ним выполняется, как только готов.
+                """,
+                '<script src="stats.js" async></script>'),
+            "blocking": att(
+                """
+                With the value `render`, keeps the page from being drawn until the script has
+                loaded and run.
+                """,
+                """
+                Со значением `render` не даёт отрисовать страницу, пока скрипт не загрузится и
+                не выполнится.
+                """,
+                '<script src="theme.js" blocking="render" async></script>'),
+            "crossorigin": att(
+                """
+                Loads a script from another origin as a CORS request: `anonymous` or
+                `use-credentials`. It is needed for `integrity` and for full error reports.
+                """,
+                """
+                Загружает скрипт с другого источника запросом CORS: `anonymous` или
+                `use-credentials`. Нужен для `integrity` и для полных сведений об ошибках.
+                """,
+                '<script src="https://cdn.example.org/lib.js" crossorigin="anonymous"></script>'),
+            "defer": att(
+                """
+                A boolean attribute for classic scripts with `src`: the script is fetched in
+                parallel and runs after the document has been parsed, in document order, before
+                the `DOMContentLoaded` event. Modules are deferred already.
+                """,
+                """
+                Логический атрибут для обычных скриптов с `src`: скрипт загружается параллельно
+                и выполняется после разбора документа в порядке следования, до события
+                `DOMContentLoaded`. Модули откладываются и без него.
+                """,
+                '<script src="app.js" defer></script>'),
+            "fetchpriority": att(
+                """
+                A hint about the priority of fetching the script: `high`, `low` or `auto`.
+                """,
+                """
+                Подсказка о приоритете загрузки скрипта: `high`, `low` или `auto`.
+                """,
+                '<script src="analytics.js" async fetchpriority="low"></script>'),
+            "integrity": att(
+                """
+                A hash of the expected file (`sha256-…`, `sha384-…`, `sha512-…`). The browser
+                refuses to run a file that does not match; with another origin it needs
+                `crossorigin`.
+                """,
+                """
+                Хеш ожидаемого файла (`sha256-…`, `sha384-…`, `sha512-…`). Браузер не выполнит
+                несовпадающий файл; для другого источника требуется `crossorigin`.
+                """,
+                '<script src="https://cdn.example.org/lib.js"\n'
+                '        integrity="sha384-AbCdEf0123456789" crossorigin="anonymous"></script>'),
+            "nomodule": att(
+                """
+                A boolean attribute: browsers that support modules skip this script. It served
+                fallbacks for old browsers and is rarely needed now.
+                """,
+                """
+                Логический атрибут: браузеры с поддержкой модулей пропускают этот скрипт.
+                Служил запасным вариантом для старых браузеров и сейчас нужен редко.
+                """,
+                '<script type="module" src="app.js"></script>\n<script nomodule src="app-legacy.js"></script>'),
+            "referrerpolicy": att(
+                """
+                How much of the page's address is sent as the referrer when fetching the
+                script, with the same values as for [[link]].
+                """,
+                """
+                Какая часть адреса страницы отправляется как адрес источника запроса при
+                загрузке скрипта; значения те же, что у [[link]].
+                """,
+                '<script src="https://cdn.example.org/lib.js" referrerpolicy="no-referrer"></script>'),
+            "src": att(
+                """
+                The address of the script file. The element must then have no code inside.
+                """,
+                """
+                Адрес файла скрипта. В этом случае внутри элемента не должно быть кода.
+                """,
+                '<script src="js/gallery.js" defer></script>'),
+            "type": att(
+                """
+                The kind of script. Leave it out (or write a JavaScript MIME type) for a classic
+                script; `module` makes a JavaScript module; `importmap` holds an import map in
+                JSON; any other MIME type, such as `application/json` or
+                `application/ld+json`, makes a data block that is not run.
+                """,
+                """
+                Вид скрипта. Для обычного скрипта атрибут не пишут (или указывают MIME-тип
+                JavaScript); `module` делает модуль JavaScript; `importmap` содержит карту
+                импорта в формате JSON; любой другой MIME-тип, например `application/json` или
+                `application/ld+json`, делает блок данных, который не выполняется.
+                """,
+                '<script type="importmap">\n  { "imports": { "utils": "./js/utils.js" } }\n</script>'),
+        },
+        head=True),
+
+    "noscript": tag(
+        ("Content for when scripts are off", """
+        Its content is used only when scripting is disabled in the browser.
+
+        In [[head]] it may hold only [[link]], [[style]] and [[meta]]; in [[body]] it may hold
+        ordinary content, such as a message or a simpler version of a widget. Pages that work
+        without scripts in the first place need it less.
+        """),
+        ("Содержимое на случай отключённых скриптов", """
+        Его содержимое используется, только если в браузере отключено выполнение скриптов.
+
+        В [[head]] он может содержать только [[link]], [[style]] и [[meta]]; в [[body]] —
+        обычное содержимое, например сообщение или упрощённый вариант элемента управления.
+        Страницам, которые изначально работают без скриптов, он нужен реже.
+        """),
+        ('<noscript>\n  <p>The map needs JavaScript. <a href="address.htm">Read the address as text</a>.</p>\n</noscript>',
+         '<noscript>\n  <p>Для карты нужен JavaScript. <a href="address.htm">Адрес текстом</a>.</p>\n</noscript>'),
+        head=True),
+
+    "template": tag(
+        ("Content template", """
+        Holds a fragment of markup that is parsed but not shown; scripts clone its `content`
+        to create elements.
+
+        The content is inert: images do not load and scripts in it do not run until a copy is
+        inserted into the page. A template may stand almost anywhere, including inside
+        [[table]] and [[select]]. With `shadowrootmode` it instead creates a shadow tree for
+        its parent element right in the markup (declarative shadow DOM).
+        """),
+        ("Шаблон содержимого", """
+        Содержит фрагмент разметки, который разбирается, но не показывается; скрипты
+        клонируют его свойство `content`, чтобы создавать элементы.
+
+        Содержимое инертно: изображения не загружаются и скрипты не выполняются, пока копия
+        не вставлена на страницу. Шаблон может стоять почти где угодно, в том числе внутри
+        [[table]] и [[select]]. С атрибутом `shadowrootmode` он вместо этого прямо в разметке
+        создаёт теневое дерево для родительского элемента (декларативный теневой DOM).
+        """),
+        ('<template id="row">\n  <tr><td class="name"></td><td class="price"></td></tr>\n</template>\n'
+         '<script>\n  const row = document.getElementById("row").content.cloneNode(true);\n</script>'),
+        attributes={
+            "shadowrootclonable": att(
+                """
+                A boolean attribute, with `shadowrootmode`: the shadow root is copied when its
+                host is cloned with `cloneNode()`.
+                """,
+                """
+                Логический атрибут вместе с `shadowrootmode`: теневой корень копируется при
+                клонировании хоста через `cloneNode()`.
+                """,
+                '<template shadowrootmode="open" shadowrootclonable>…</template>'),
+            "shadowrootdelegatesfocus": att(
+                """
+                A boolean attribute, with `shadowrootmode`: focusing the host moves focus to the
+                first focusable element of its shadow tree.
+                """,
+                """
+                Логический атрибут вместе с `shadowrootmode`: фокус, переданный хосту,
+                переходит к первому фокусируемому элементу его теневого дерева.
+                """,
+                '<template shadowrootmode="open" shadowrootdelegatesfocus>…</template>'),
+            "shadowrootmode": att(
+                """
+                Turns the template into a declarative shadow root of its parent element: `open`
+                (scripts can reach it through `shadowRoot`) or `closed`. The template element
+                itself disappears from the page.
+                """,
+                """
+                Превращает шаблон в декларативный теневой корень родительского элемента: `open`
+                (скрипты получают его через `shadowRoot`) или `closed`. Сам элемент шаблона
+                исчезает со страницы.
+                """,
+                '<user-card>\n  <template shadowrootmode="open">\n    <slot name="name"></slot>\n  </template>\n'
+                '  <span slot="name">Anna</span>\n</user-card>'),
+            "shadowrootserializable": att(
+                """
+                A boolean attribute, with `shadowrootmode`: the shadow root is included when the
+                host's markup is serialised with `getHTML()`.
+                """,
+                """
+                Логический атрибут вместе с `shadowrootmode`: теневой корень включается в
+                разметку хоста при сериализации через `getHTML()`.
+                """,
+                '<template shadowrootmode="open" shadowrootserializable>…</template>'),
+        },
+        head=True),
+})
+
+TAGS.update({
+    "body": tag(
+        ("Document body", """
+        Holds the content of the page: everything the user sees and works with.
+
+        There is one [[body]], right after [[head]]. Its start and end tags may be omitted.
+        Handlers written on it such as `onload`, `onpageshow` or `onbeforeunload` belong to
+        the window, not to the element. The presentational attributes `bgcolor`, `text`,
+        `link`, `vlink`, `alink`, `background` and the margin attributes are obsolete; use CSS
+        instead.
+        """),
+        ("Тело документа", """
+        Содержит содержимое страницы — всё, что пользователь видит и с чем работает.
+
+        Элемент [[body]] один и идёт сразу после [[head]]. Открывающий и закрывающий теги можно
+        опускать. Обработчики, записанные у него, например `onload`, `onpageshow` или
+        `onbeforeunload`, относятся к окну, а не к элементу. Оформительские атрибуты `bgcolor`,
+        `text`, `link`, `vlink`, `alink`, `background` и атрибуты полей устарели; используйте
+        CSS.
+        """),
+        ('<body>\n  <header><h1>City Library</h1></header>\n  <main><p>Welcome!</p></main>\n</body>',
+         '<body>\n  <header><h1>Городская библиотека</h1></header>\n  <main><p>Добро пожаловать!</p></main>\n</body>'),
+        events={
+            "onafterprint": att(
+                """
+                Runs after the page has been printed or its print preview closed.
+                """,
+                """
+                Выполняется после печати страницы или закрытия её предварительного просмотра.
+                """,
+                '<body onafterprint="document.body.classList.remove(\'printing\')">'),
+            "onbeforeprint": att(
+                """
+                Runs just before the page is printed or shown in print preview, so that a
+                script can prepare it (expand collapsed parts, for example).
+                """,
+                """
+                Выполняется непосредственно перед печатью или предварительным просмотром, чтобы
+                скрипт подготовил страницу (например, раскрыл свёрнутые части).
+                """,
+                '<body onbeforeprint="document.body.classList.add(\'printing\')">'),
+            "onbeforeunload": att(
+                """
+                Runs when the user is about to leave the page. Calling
+                `event.preventDefault()` makes the browser ask whether to leave (with its own
+                wording); use it only when unsaved changes would be lost.
+                """,
+                """
+                Выполняется, когда пользователь собирается покинуть страницу. Вызов
+                `event.preventDefault()` заставляет браузер спросить, уходить ли (своими
+                словами); используйте это, только если иначе пропадут несохранённые изменения.
+                """,
+                '<body onbeforeunload="if (window.unsaved) event.preventDefault()">'),
+            "onhashchange": att(
+                """
+                Runs when the fragment of the page's address (the part after `#`) changes.
+                """,
+                """
+                Выполняется при изменении фрагмента адреса страницы (части после `#`).
+                """,
+                '<body onhashchange="showSection(location.hash)">'),
+            "onlanguagechange": att(
+                """
+                Runs when the user's preferred languages (`navigator.languages`) change.
+                """,
+                """
+                Выполняется при изменении предпочитаемых языков пользователя
+                (`navigator.languages`).
+                """,
+                '<body onlanguagechange="updateTexts()">'),
+            "onmessage": att(
+                """
+                Runs when the window receives a message sent with `postMessage()`, for example
+                from a frame or another window. Check `event.origin` before trusting the data.
+                """,
+                """
+                Выполняется, когда окно получает сообщение, отправленное через `postMessage()`,
+                например из фрейма или другого окна. Прежде чем доверять данным, проверьте
+                `event.origin`.
+                """,
+                '<body onmessage="if (event.origin === \'https://example.org\') handle(event.data)">'),
+            "onoffline": att(
+                """
+                Runs when the browser loses its network connection.
+                """,
+                """
+                Выполняется, когда браузер теряет сетевое подключение.
+                """,
+                '<body onoffline="document.getElementById(\'status\').hidden = false">'),
+            "ononline": att(
+                """
+                Runs when the browser regains its network connection.
+                """,
+                """
+                Выполняется, когда браузер восстанавливает сетевое подключение.
+                """,
+                '<body ononline="document.getElementById(\'status\').hidden = true">'),
+            "onpagehide": att(
+                """
+                Runs when the user leaves the page, including when it goes into the browser's
+                back-forward cache (`event.persisted` is then true). It is the reliable place
+                to save state, unlike `onunload`.
+                """,
+                """
+                Выполняется, когда пользователь покидает страницу, в том числе когда она
+                попадает в кеш переходов «назад — вперёд» (тогда `event.persisted` истинно).
+                Это надёжное место для сохранения состояния, в отличие от `onunload`.
+                """,
+                '<body onpagehide="saveDraft()">'),
+            "onpageshow": att(
+                """
+                Runs when the page is shown, both on the first load and when it returns from
+                the back-forward cache (`event.persisted` is then true).
+                """,
+                """
+                Выполняется при показе страницы — и при первой загрузке, и при возврате из кеша
+                переходов «назад — вперёд» (тогда `event.persisted` истинно).
+                """,
+                '<body onpageshow="if (event.persisted) refreshPrices()">'),
+            "onpopstate": att(
+                """
+                Runs when the user moves through the session history (Back, Forward) to an
+                entry created with `history.pushState()`; `event.state` holds its state.
+                """,
+                """
+                Выполняется, когда пользователь перемещается по истории сеанса («Назад»,
+                «Вперёд») к записи, созданной через `history.pushState()`; её состояние
+                находится в `event.state`.
+                """,
+                '<body onpopstate="render(event.state)">'),
+            "onstorage": att(
+                """
+                Runs when `localStorage` is changed by another page of the same origin (not by
+                this one), which lets open tabs stay in step.
+                """,
+                """
+                Выполняется, когда `localStorage` изменяет другая страница того же источника (не
+                эта), что позволяет согласовывать открытые вкладки.
+                """,
+                '<body onstorage="if (event.key === \'theme\') applyTheme(event.newValue)">'),
+            "onunload": att(
+                """
+                Deprecated. Runs when the page is being unloaded. Browsers often do not fire
+                it (on mobile, or when the page enters the back-forward cache) and its presence
+                can keep the page out of that cache; use `onpagehide` instead.
+                """,
+                """
+                Не рекомендуется. Выполняется при выгрузке страницы. Браузеры часто его не
+                вызывают (на мобильных устройствах или при попадании страницы в кеш переходов),
+                а его наличие может исключить страницу из этого кеша; используйте
+                `onpagehide`.
+                """),
+        }),
+})
