@@ -939,3 +939,250 @@ TAGS.update({
                 """),
         }),
 })
+
+# Sections ---------------------------------------------------------------------------------------
+
+TAGS.update({
+    "header": tag(
+        ("Introductory content", """
+        Introductory content of the page or of the nearest section: a logo, a heading, a
+        search form, navigation.
+
+        Directly under [[body]] it is the page's banner for assistive technology; inside an
+        [[article]], [[section]] or similar it belongs to that section only. It cannot contain
+        another [[header]] or a [[footer]], and it is not a section of its own.
+        """),
+        ("Вводная часть", """
+        Вводная часть страницы или ближайшего раздела: логотип, заголовок, форма поиска,
+        навигация.
+
+        Непосредственно в [[body]] вспомогательные технологии считают его шапкой (баннером)
+        страницы; внутри [[article]], [[section]] и подобных он относится только к этому
+        разделу. Не может содержать другой [[header]] или [[footer]] и сам разделом не
+        является.
+        """),
+        ('<header>\n  <a href="/"><img src="logo.svg" alt="City Library"></a>\n'
+         '  <nav><a href="/books">Books</a> <a href="/events">Events</a></nav>\n</header>',
+         '<header>\n  <a href="/"><img src="logo.svg" alt="Городская библиотека"></a>\n'
+         '  <nav><a href="/books">Книги</a> <a href="/events">События</a></nav>\n</header>')),
+
+    "footer": tag(
+        ("Footer", """
+        The closing part of the page or of the nearest section: author, copyright, related
+        links, contact details.
+
+        Directly under [[body]] it is the page's content information for assistive technology.
+        It cannot contain a [[header]] or another [[footer]]. Despite the name it need not
+        stand at the very end.
+        """),
+        ("Нижний колонтитул", """
+        Завершающая часть страницы или ближайшего раздела: автор, авторские права, связанные
+        ссылки, контакты.
+
+        Непосредственно в [[body]] вспомогательные технологии считают его сведениями о
+        странице. Не может содержать [[header]] или другой [[footer]]. Несмотря на название,
+        он не обязан стоять в самом конце.
+        """),
+        ('<footer>\n  <p>© 2026 City Library · <a href="contacts.htm">Contacts</a></p>\n</footer>',
+         '<footer>\n  <p>© 2026 Городская библиотека · <a href="contacts.htm">Контакты</a></p>\n</footer>')),
+
+    "main": tag(
+        ("Main content", """
+        The main content of the page: what is unique to it, without the repeated site header,
+        navigation and footer.
+
+        A page has one visible [[main]] (others must carry [[@hidden]]). It must not be inside
+        [[article]], [[aside]], [[header]], [[footer]] or [[nav]]. Screen readers and
+        "skip to content" links use it to jump past the repeated parts.
+        """),
+        ("Основное содержимое", """
+        Основное содержимое страницы — то, что свойственно только ей, без повторяющихся шапки
+        сайта, навигации и подвала.
+
+        На странице один видимый [[main]] (остальные должны иметь [[@hidden]]). Он не может
+        находиться внутри [[article]], [[aside]], [[header]], [[footer]] или [[nav]].
+        Программы экранного доступа и ссылки «перейти к содержимому» используют его, чтобы
+        пропустить повторяющиеся части.
+        """),
+        ('<a href="#content">Skip to content</a>\n<main id="content">\n  <h1>Opening hours</h1>\n'
+         '  <p>Monday to Friday, 9 am to 7 pm.</p>\n</main>',
+         '<a href="#content">Перейти к содержимому</a>\n<main id="content">\n  <h1>Часы работы</h1>\n'
+         '  <p>С понедельника по пятницу, с 9:00 до 19:00.</p>\n</main>')),
+
+    "nav": tag(
+        ("Navigation", """
+        A section of major navigation links: the site menu, a table of contents, pagination.
+
+        Not every group of links needs it; links in a [[footer]], for example, usually do not.
+        When a page has several, tell them apart with `aria-label`. A list ([[ul]] or [[ol]])
+        inside is the usual way to lay out the links.
+        """),
+        ("Навигация", """
+        Раздел с основными навигационными ссылками: меню сайта, оглавление, постраничная
+        навигация.
+
+        Не каждая группа ссылок требует его; ссылкам в [[footer]], например, он обычно не
+        нужен. Если таких разделов на странице несколько, различайте их атрибутом
+        `aria-label`. Ссылки внутри обычно оформляют списком ([[ul]] или [[ol]]).
+        """),
+        ('<nav aria-label="Main">\n  <ul>\n    <li><a href="/" aria-current="page">Home</a></li>\n'
+         '    <li><a href="/books">Books</a></li>\n  </ul>\n</nav>',
+         '<nav aria-label="Основное меню">\n  <ul>\n    <li><a href="/" aria-current="page">Главная</a></li>\n'
+         '    <li><a href="/books">Книги</a></li>\n  </ul>\n</nav>')),
+
+    "section": tag(
+        ("Section", """
+        A thematic section of a document, normally with a heading: a chapter, a tab's panel,
+        a numbered part of a long page.
+
+        It is not a generic wrapper: when the block exists only for styling, use [[div]]. If
+        the content makes sense on its own, [[article]] fits better. A [[section]] with an
+        accessible name (a heading referred to by `aria-labelledby`, or `aria-label`) becomes a
+        region landmark.
+        """),
+        ("Раздел", """
+        Тематический раздел документа, обычно с заголовком: глава, панель вкладки,
+        пронумерованная часть длинной страницы.
+
+        Это не универсальная обёртка: если блок нужен только для оформления, используйте
+        [[div]]. Если содержимое имеет смысл само по себе, лучше подходит [[article]]. Элемент
+        [[section]] с доступным именем (заголовок, указанный в `aria-labelledby`, или
+        `aria-label`) становится ориентиром-областью.
+        """),
+        ('<section aria-labelledby="rules">\n  <h2 id="rules">Borrowing rules</h2>\n'
+         '  <p>Books are lent for three weeks.</p>\n</section>',
+         '<section aria-labelledby="rules">\n  <h2 id="rules">Правила выдачи</h2>\n'
+         '  <p>Книги выдаются на три недели.</p>\n</section>')),
+
+    "article": tag(
+        ("Self-contained article", """
+        A self-contained composition that makes sense on its own and could be distributed
+        separately: a post, a news item, a product card, a user comment.
+
+        It usually has a heading, and may have its own [[header]] and [[footer]]. Articles may
+        be nested: comments on a post are [[article]] elements inside the post's one. The date
+        of publication is best given with [[time]].
+        """),
+        ("Самостоятельная статья", """
+        Законченная самостоятельная часть, которая имеет смысл сама по себе и может
+        распространяться отдельно: запись блога, новость, карточка товара, комментарий.
+
+        Обычно имеет заголовок и может иметь свои [[header]] и [[footer]]. Статьи можно
+        вкладывать: комментарии к записи — это элементы [[article]] внутри её элемента. Дату
+        публикации лучше указывать через [[time]].
+        """),
+        ('<article>\n  <h2>New reading room opens</h2>\n'
+         '  <p><time datetime="2026-03-02">2 March 2026</time></p>\n'
+         '  <p>The reading room on the second floor is open from Monday.</p>\n</article>',
+         '<article>\n  <h2>Открылся новый читальный зал</h2>\n'
+         '  <p><time datetime="2026-03-02">2 марта 2026</time></p>\n'
+         '  <p>Читальный зал на втором этаже открыт с понедельника.</p>\n</article>')),
+
+    "aside": tag(
+        ("Aside", """
+        Content only loosely related to what surrounds it: a sidebar, a glossary box, related
+        links, a pull quote, advertising.
+
+        Directly in the page it is a complementary landmark. Inside an [[article]] it should
+        relate to that article. Content that is simply placed at the side for layout is not
+        necessarily an [[aside]].
+        """),
+        ("Дополнительное содержимое", """
+        Содержимое, лишь косвенно связанное с окружающим: боковая колонка, врезка с
+        пояснением, связанные ссылки, вынесенная цитата, реклама.
+
+        Непосредственно на странице это дополнительный ориентир (complementary). Внутри
+        [[article]] он должен относиться к этой статье. Содержимое, просто размещённое сбоку
+        ради вёрстки, не обязательно является [[aside]].
+        """),
+        ('<aside>\n  <h2>See also</h2>\n  <ul><li><a href="rules.htm">Borrowing rules</a></li></ul>\n</aside>',
+         '<aside>\n  <h2>Смотрите также</h2>\n  <ul><li><a href="rules.htm">Правила выдачи</a></li></ul>\n</aside>')),
+
+    "search": tag(
+        ("Search area", """
+        Wraps the form controls or content used to search or filter the site or the page.
+
+        It gives the area the search landmark, which previously needed `role="search"`. It is
+        not the search field itself: that is an [[input]] with `type="search"`. Browsers support
+        the element since 2023; older ones treat it as a plain block.
+        """),
+        ("Область поиска", """
+        Обёртка для элементов формы или содержимого, служащих для поиска или фильтрации по
+        сайту или странице.
+
+        Даёт области ориентир поиска, для которого раньше требовался `role="search"`. Это не
+        само поле поиска — им служит [[input]] с `type="search"`. Браузеры поддерживают элемент
+        с 2023 года; более старые считают его обычным блоком.
+        """),
+        ('<search>\n  <form action="/find">\n    <label>Find a book <input type="search" name="q"></label>\n'
+         '    <button>Search</button>\n  </form>\n</search>',
+         '<search>\n  <form action="/find">\n    <label>Найти книгу <input type="search" name="q"></label>\n'
+         '    <button>Найти</button>\n  </form>\n</search>')),
+
+    "address": tag(
+        ("Contact information", """
+        Contact information for the person or organisation responsible for the page or for the
+        nearest [[article]]: names, addresses, phone numbers, links.
+
+        It is not meant for just any postal address mentioned in the text; use [[p]] for that.
+        It may not contain headings, sections, [[header]], [[footer]] or another [[address]].
+        Browsers show it in italics by default.
+        """),
+        ("Контактные сведения", """
+        Контактные сведения о человеке или организации, ответственных за страницу или за
+        ближайший [[article]]: имена, адреса, телефоны, ссылки.
+
+        Не предназначен для любого почтового адреса, упомянутого в тексте, — для этого есть
+        [[p]]. Не может содержать заголовки, разделы, [[header]], [[footer]] и другой
+        [[address]]. По умолчанию браузеры показывают его курсивом.
+        """),
+        ('<address>\n  Questions? Write to <a href="mailto:info@example.org">info@example.org</a>\n'
+         '  or call <a href="tel:+15550100">555-0100</a>.\n</address>',
+         '<address>\n  Вопросы? Пишите на <a href="mailto:info@example.org">info@example.org</a>\n'
+         '  или звоните по <a href="tel:+74950000000">+7 495 000-00-00</a>.\n</address>')),
+
+    "hgroup": tag(
+        ("Heading group", """
+        Groups a heading with secondary text, such as a subtitle or tagline.
+
+        It holds exactly one heading ([[h1]]–[[h6]]) and one or more [[p]] elements before or
+        after it; the paragraphs do not count as headings in the document outline.
+        """),
+        ("Группа заголовка", """
+        Объединяет заголовок с дополнительным текстом, например подзаголовком или девизом.
+
+        Содержит ровно один заголовок ([[h1]]–[[h6]]) и один или несколько абзацев [[p]] до
+        или после него; абзацы не считаются заголовками в структуре документа.
+        """),
+        ('<hgroup>\n  <h1>City Library</h1>\n  <p>Open every day since 1911</p>\n</hgroup>',
+         '<hgroup>\n  <h1>Городская библиотека</h1>\n  <p>Открыта каждый день с 1911 года</p>\n</hgroup>')),
+})
+
+_ORDINAL_EN = ["first", "second", "third", "fourth", "fifth", "sixth"]
+_ORDINAL_RU = ["первого", "второго", "третьего", "четвёртого", "пятого", "шестого"]
+for _n in range(1, 7):
+    _next = f"[[h{_n + 1}]]" if _n < 6 else ""
+    TAGS[f"h{_n}"] = tag(
+        (f"Heading of level {_n}", f"""
+        A heading of the {_ORDINAL_EN[_n - 1]} level; [[h1]] is the most important, [[h6]] the
+        least.
+
+        Headings form the outline of the page, which screen-reader users navigate by, so
+        choose the level by the structure, not by the size of the text (size is set in CSS).
+        Use one [[h1]] for the page's subject and do not skip levels going down
+        ({"after [[h" + str(_n) + "]] comes " + _next if _next else "[[h6]] is the lowest level"}). The obsolete `align`
+        attribute is replaced by CSS `text-align`.
+        """),
+        (f"Заголовок {_n}-го уровня", f"""
+        Заголовок {_ORDINAL_RU[_n - 1]} уровня; [[h1]] — самый важный, [[h6]] — наименее
+        важный.
+
+        Заголовки образуют структуру страницы, по которой перемещаются пользователи программ
+        экранного доступа, поэтому выбирайте уровень по структуре, а не по размеру текста
+        (размер задаётся в CSS). Используйте один [[h1]] для темы страницы и не пропускайте
+        уровни при спуске ({"после [[h" + str(_n) + "]] идёт " + _next
+         if _next else "[[h6]] — самый нижний уровень"}). Устаревший атрибут `align` заменяется
+        свойством CSS `text-align`.
+        """),
+        ('<h1>Borrowing books</h1>\n<h2>Who can borrow</h2>\n<h3>Children</h3>',
+         '<h1>Выдача книг</h1>\n<h2>Кто может брать книги</h2>\n<h3>Дети</h3>'))
