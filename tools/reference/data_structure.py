@@ -1186,3 +1186,340 @@ for _n in range(1, 7):
         """),
         ('<h1>Borrowing books</h1>\n<h2>Who can borrow</h2>\n<h3>Children</h3>',
          '<h1>Выдача книг</h1>\n<h2>Кто может брать книги</h2>\n<h3>Дети</h3>'))
+
+# Grouping content ---------------------------------------------------------------------------
+
+TAGS.update({
+    "p": tag(
+        ("Paragraph", """
+        A paragraph of text.
+
+        It may contain only phrasing content: text, links, emphasis, images, form controls —
+        no lists, tables, headings or other blocks. A block element written inside closes the
+        paragraph implicitly, which often produces an unexpected empty [[p]]. Do not use empty
+        paragraphs for spacing; set margins in CSS. The end tag may be omitted but is best
+        written.
+        """),
+        ("Абзац", """
+        Абзац текста.
+
+        Может содержать только строчное содержимое: текст, ссылки, выделения, изображения,
+        элементы форм — но не списки, таблицы, заголовки и другие блоки. Блочный элемент
+        внутри неявно закрывает абзац, из-за чего часто появляется неожиданный пустой [[p]].
+        Не используйте пустые абзацы для отступов — задавайте поля в CSS. Закрывающий тег
+        можно опустить, но лучше его писать.
+        """),
+        ('<p>The library is closed on public holidays.</p>\n<p>Returned books go into the box by the door.</p>',
+         '<p>В праздничные дни библиотека закрыта.</p>\n<p>Книги можно вернуть в ящик у двери.</p>')),
+
+    "div": tag(
+        ("Generic block", """
+        A block container with no meaning of its own, used to group content for styling or
+        scripting.
+
+        Use it only when no element with a meaning fits ([[section]], [[article]], [[nav]],
+        [[figure]] and others). It is the usual wrapper for CSS layouts with flexbox or grid.
+        Inside [[dl]] it may wrap a group of [[dt]] and [[dd]] elements.
+        """),
+        ("Универсальный блок", """
+        Блочный контейнер без собственного смысла для группировки содержимого ради
+        оформления или скриптов.
+
+        Используйте его, только когда не подходит ни один смысловой элемент ([[section]],
+        [[article]], [[nav]], [[figure]] и другие). Это обычная обёртка для вёрстки на CSS
+        с flexbox или grid. Внутри [[dl]] может объединять группу элементов [[dt]] и [[dd]].
+        """),
+        ('<div class="cards">\n  <div class="card">…</div>\n  <div class="card">…</div>\n</div>')),
+
+    "hr": tag(
+        ("Thematic break", """
+        A break between paragraphs on a different topic: a change of scene in a story, a
+        change of subject in a section.
+
+        Browsers draw it as a horizontal line, which CSS can restyle. It is not meant merely
+        for drawing a line; use a CSS border for that. The attributes `align`, `color`,
+        `noshade`, `size` and `width` are obsolete.
+        """),
+        ("Тематический разрыв", """
+        Разрыв между абзацами на разные темы: смена сцены в рассказе, смена предмета в
+        разделе.
+
+        Браузеры рисуют его горизонтальной линией, вид которой меняется в CSS. Он не
+        предназначен просто для рисования линии — для этого есть рамка CSS. Атрибуты `align`,
+        `color`, `noshade`, `size` и `width` устарели.
+        """),
+        ('<p>…and the train left without us.</p>\n<hr>\n<p>Next morning the town looked different.</p>',
+         '<p>…и поезд ушёл без нас.</p>\n<hr>\n<p>Наутро город выглядел иначе.</p>'),
+        single=True),
+
+    "pre": tag(
+        ("Preformatted text", """
+        Text shown exactly as written: spaces and line breaks are kept and a monospaced font is
+        used.
+
+        Suits program code (together with [[code]]), console output, text art. Markup inside
+        still works, so `<` and `&` must be written as `&lt;` and `&amp;`. A line break right
+        after the start tag is ignored. Long lines do not wrap unless CSS says so.
+        """),
+        ("Предварительно отформатированный текст", """
+        Текст, показанный точно так, как записан: пробелы и переводы строк сохраняются,
+        используется моноширинный шрифт.
+
+        Подходит для программного кода (вместе с [[code]]), вывода консоли, текстовой графики.
+        Разметка внутри продолжает действовать, поэтому `<` и `&` нужно писать как `&lt;` и
+        `&amp;`. Перевод строки сразу после открывающего тега не учитывается. Длинные строки
+        не переносятся, если это не задано в CSS.
+        """),
+        '<pre><code>for (let i = 0; i &lt; 3; i++) {\n  console.log(i);\n}</code></pre>'),
+
+    "blockquote": tag(
+        ("Block quotation", """
+        A longer quotation from another source, shown as a separate block.
+
+        The source's address may go into `cite`, but browsers do not show it; name the author
+        or work in the surrounding text or in a [[figcaption]] (not inside the quotation
+        itself). For short quotations within a sentence use [[q]]. Do not use it only to
+        indent text.
+        """),
+        ("Блочная цитата", """
+        Длинная цитата из другого источника, показанная отдельным блоком.
+
+        Адрес источника можно указать в `cite`, но браузеры его не показывают; автора или
+        произведение называйте в окружающем тексте или в [[figcaption]] (не внутри самой
+        цитаты). Для коротких цитат внутри предложения используйте [[q]]. Не применяйте
+        элемент только ради отступа.
+        """),
+        ('<figure>\n  <blockquote cite="https://example.org/speech">\n'
+         '    <p>A library is a place where the past speaks to the future.</p>\n  </blockquote>\n'
+         '  <figcaption>From a speech by the head librarian</figcaption>\n</figure>',
+         '<figure>\n  <blockquote cite="https://example.org/speech">\n'
+         '    <p>Библиотека — место, где прошлое говорит с будущим.</p>\n  </blockquote>\n'
+         '  <figcaption>Из речи директора библиотеки</figcaption>\n</figure>'),
+        attributes={
+            "cite": att(
+                """
+                The address of the source of the quotation. It is for scripts and tools;
+                browsers do not show it.
+                """,
+                """
+                Адрес источника цитаты. Предназначен для скриптов и программ; браузеры его не
+                показывают.
+                """,
+                '<blockquote cite="https://example.org/interview">…</blockquote>'),
+        }),
+
+    "ol": tag(
+        ("Ordered list", """
+        A list whose order matters: steps of instructions, a ranking, a route.
+
+        Its items are [[li]] elements (and script-supporting elements); nothing else may be a
+        direct child. The numbering style can be chosen with `type` or the CSS
+        `list-style-type` property, the first number with `start`. Lists may be nested inside
+        an [[li]].
+        """),
+        ("Нумерованный список", """
+        Список, в котором важен порядок: шаги инструкции, рейтинг, маршрут.
+
+        Его пункты — элементы [[li]] (и элементы поддержки скриптов); другие прямые потомки
+        недопустимы. Вид нумерации выбирается атрибутом `type` или свойством CSS
+        `list-style-type`, первый номер — атрибутом `start`. Списки можно вкладывать внутрь
+        [[li]].
+        """),
+        ('<ol>\n  <li>Choose a book.</li>\n  <li>Show your card.</li>\n  <li>Take the book home.</li>\n</ol>',
+         '<ol>\n  <li>Выберите книгу.</li>\n  <li>Покажите читательский билет.</li>\n  <li>Заберите книгу домой.</li>\n</ol>'),
+        attributes={
+            "reversed": att(
+                """
+                A boolean attribute: the items are numbered in descending order, as in a
+                countdown or a top-ten list.
+                """,
+                """
+                Логический атрибут: пункты нумеруются по убыванию, как при обратном отсчёте или
+                в десятке лучших.
+                """,
+                '<ol reversed>\n  <li>Third place</li>\n  <li>Second place</li>\n  <li>First place</li>\n</ol>'),
+            "start": att(
+                """
+                The number of the first item, an integer (it may be negative). With letters or
+                Roman numerals it is still given as a number: `start="3"` begins at "c" or
+                "iii".
+                """,
+                """
+                Номер первого пункта — целое число (может быть отрицательным). При нумерации
+                буквами или римскими цифрами он всё равно задаётся числом: `start="3"` начинает
+                с «c» или «iii».
+                """,
+                '<ol start="4">\n  <li>Fourth step</li>\n</ol>'),
+            "type": att(
+                """
+                The kind of numbering: `1` (numbers, the default), `a` and `A` (letters), `i`
+                and `I` (Roman numerals). Use it when the kind matters to the meaning, for
+                example when the text refers to "item b"; otherwise use CSS.
+                """,
+                """
+                Вид нумерации: `1` (цифры, по умолчанию), `a` и `A` (латинские буквы), `i` и `I`
+                (римские цифры). Используйте его, когда вид важен для смысла, например если в
+                тексте есть ссылка на «пункт b»; иначе применяйте CSS.
+                """,
+                '<ol type="a">\n  <li>First option</li>\n  <li>Second option</li>\n</ol>'),
+        }),
+
+    "ul": tag(
+        ("Unordered list", """
+        A list whose order does not matter, shown with bullets by default.
+
+        Its items are [[li]] elements (and script-supporting elements). It is also the usual
+        markup for menus of links inside [[nav]]. The attributes `type` and `compact` are
+        obsolete; use the CSS `list-style` properties.
+        """),
+        ("Маркированный список", """
+        Список, в котором порядок не важен; по умолчанию показывается с маркерами.
+
+        Его пункты — элементы [[li]] (и элементы поддержки скриптов). Это и обычная разметка
+        для меню ссылок внутри [[nav]]. Атрибуты `type` и `compact` устарели; используйте
+        свойства CSS `list-style`.
+        """),
+        ('<ul>\n  <li>Books</li>\n  <li>Magazines</li>\n  <li>Audiobooks</li>\n</ul>',
+         '<ul>\n  <li>Книги</li>\n  <li>Журналы</li>\n  <li>Аудиокниги</li>\n</ul>')),
+
+    "menu": tag(
+        ("Toolbar list", """
+        An unordered list of commands, such as the buttons of a toolbar; browsers treat it
+        like [[ul]].
+
+        Its items are [[li]] elements. Earlier drafts gave it context-menu features with
+        `type` and `label`; those were never widely supported and are gone.
+        """),
+        ("Список команд", """
+        Неупорядоченный список команд, например кнопок панели инструментов; браузеры
+        обращаются с ним как с [[ul]].
+
+        Его пункты — элементы [[li]]. В ранних черновиках ему давали возможности
+        контекстного меню с атрибутами `type` и `label`; они так и не получили широкой
+        поддержки и исключены.
+        """),
+        ('<menu>\n  <li><button type="button">Copy</button></li>\n'
+         '  <li><button type="button">Paste</button></li>\n</menu>',
+         '<menu>\n  <li><button type="button">Копировать</button></li>\n'
+         '  <li><button type="button">Вставить</button></li>\n</menu>')),
+
+    "li": tag(
+        ("List item", """
+        An item of a list: of [[ol]], [[ul]] or [[menu]].
+
+        It may contain any flow content, including nested lists. The end tag may be omitted
+        when another [[li]] or the end of the list follows.
+        """),
+        ("Пункт списка", """
+        Пункт списка [[ol]], [[ul]] или [[menu]].
+
+        Может содержать любое потоковое содержимое, в том числе вложенные списки. Закрывающий
+        тег можно опустить, если дальше идёт другой [[li]] или конец списка.
+        """),
+        ('<ul>\n  <li>Fiction\n    <ul>\n      <li>Novels</li>\n      <li>Short stories</li>\n    </ul>\n'
+         '  </li>\n  <li>Non-fiction</li>\n</ul>',
+         '<ul>\n  <li>Художественная литература\n    <ul>\n      <li>Романы</li>\n      <li>Рассказы</li>\n'
+         '    </ul>\n  </li>\n  <li>Научно-популярная литература</li>\n</ul>'),
+        attributes={
+            "value": att(
+                """
+                In an [[ol]], the number of this item, an integer; the following items go on
+                from it.
+                """,
+                """
+                В [[ol]] — номер этого пункта, целое число; следующие пункты продолжают
+                нумерацию от него.
+                """,
+                '<ol>\n  <li>One</li>\n  <li value="10">Ten</li>\n  <li>Eleven</li>\n</ol>'),
+        }),
+
+    "dl": tag(
+        ("Description list", """
+        A list of name–value groups: terms and their definitions, metadata, questions and
+        answers.
+
+        Each group is one or more [[dt]] followed by one or more [[dd]]. A group may be wrapped
+        in a [[div]] for styling (then every group is). It is not for dialogues.
+        """),
+        ("Список описаний", """
+        Список групп «имя — значение»: термины и определения, метаданные, вопросы и ответы.
+
+        Каждая группа — один или несколько [[dt]], за которыми следуют один или несколько
+        [[dd]]. Для оформления группу можно обернуть в [[div]] (тогда так оборачиваются все
+        группы). Для записи диалогов элемент не предназначен.
+        """),
+        ('<dl>\n  <dt>Author</dt>\n  <dd>Anna Smith</dd>\n  <dt>Published</dt>\n  <dd>2024</dd>\n</dl>',
+         '<dl>\n  <dt>Автор</dt>\n  <dd>Анна Смирнова</dd>\n  <dt>Год издания</dt>\n  <dd>2024</dd>\n</dl>')),
+
+    "dt": tag(
+        ("Term in a description list", """
+        The name or term of a group in a [[dl]]; the descriptions follow in [[dd]] elements.
+
+        It may not contain headings, sections, [[header]] or [[footer]]. To mark a term that
+        is defined, put a [[dfn]] inside. The end tag may be omitted.
+        """),
+        ("Термин в списке описаний", """
+        Имя или термин группы в [[dl]]; описания следуют в элементах [[dd]].
+
+        Не может содержать заголовки, разделы, [[header]] и [[footer]]. Чтобы отметить
+        определяемый термин, поместите внутрь [[dfn]]. Закрывающий тег можно опустить.
+        """),
+        ('<dl>\n  <dt><dfn>ISBN</dfn></dt>\n  <dd>The international number of a book.</dd>\n</dl>',
+         '<dl>\n  <dt><dfn>ISBN</dfn></dt>\n  <dd>Международный номер книги.</dd>\n</dl>')),
+
+    "dd": tag(
+        ("Description in a description list", """
+        The description, definition or value for the preceding [[dt]] elements in a [[dl]].
+
+        It may contain any flow content, and a name may have several [[dd]] elements. The end
+        tag may be omitted. The obsolete `nowrap` attribute is not supported.
+        """),
+        ("Описание в списке описаний", """
+        Описание, определение или значение для предшествующих элементов [[dt]] в [[dl]].
+
+        Может содержать любое потоковое содержимое; у одного имени может быть несколько [[dd]].
+        Закрывающий тег можно опустить. Устаревший атрибут `nowrap` не поддерживается.
+        """),
+        ('<dl>\n  <dt>Formats</dt>\n  <dd>Paperback</dd>\n  <dd>E-book</dd>\n</dl>',
+         '<dl>\n  <dt>Форматы</dt>\n  <dd>Бумажная книга</dd>\n  <dd>Электронная книга</dd>\n</dl>')),
+
+    "figure": tag(
+        ("Figure", """
+        Self-contained content referred to from the main text, such as an illustration, a
+        diagram, a code listing or a quotation, optionally with a caption.
+
+        The caption is a [[figcaption]], the first or last child. The figure should make sense
+        if moved elsewhere (to an appendix, say); an image that is just part of the text does
+        not need it.
+        """),
+        ("Иллюстрация", """
+        Самостоятельное содержимое, на которое ссылается основной текст: иллюстрация, схема,
+        листинг кода или цитата, при необходимости с подписью.
+
+        Подпись — элемент [[figcaption]], первый или последний дочерний. Содержимое должно
+        сохранять смысл, если его перенести в другое место (например, в приложение);
+        изображению, которое просто является частью текста, этот элемент не нужен.
+        """),
+        ('<figure>\n  <img src="plan.png" alt="Floor plan: the reading room is left of the entrance">\n'
+         '  <figcaption>Figure 1. Ground floor</figcaption>\n</figure>',
+         '<figure>\n  <img src="plan.png" alt="План этажа: читальный зал слева от входа">\n'
+         '  <figcaption>Рисунок 1. Первый этаж</figcaption>\n</figure>')),
+
+    "figcaption": tag(
+        ("Figure caption", """
+        The caption or legend of the parent [[figure]].
+
+        It must be the first or the last child of the [[figure]]. The caption names the
+        figure for assistive technology; it does not replace the `alt` text of an image,
+        which describes the image itself.
+        """),
+        ("Подпись к иллюстрации", """
+        Подпись или пояснение к родительскому элементу [[figure]].
+
+        Должен быть первым или последним дочерним элементом [[figure]]. Подпись служит именем
+        иллюстрации для вспомогательных технологий, но не заменяет текст `alt` изображения,
+        который описывает само изображение.
+        """),
+        ('<figure>\n  <pre><code>npm install</code></pre>\n  <figcaption>Listing 2. Installing the packages</figcaption>\n</figure>',
+         '<figure>\n  <pre><code>npm install</code></pre>\n  <figcaption>Листинг 2. Установка пакетов</figcaption>\n</figure>')),
+})
