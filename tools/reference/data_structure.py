@@ -1523,3 +1523,317 @@ TAGS.update({
         ('<figure>\n  <pre><code>npm install</code></pre>\n  <figcaption>Listing 2. Installing the packages</figcaption>\n</figure>',
          '<figure>\n  <pre><code>npm install</code></pre>\n  <figcaption>Листинг 2. Установка пакетов</figcaption>\n</figure>')),
 })
+
+# Tables -------------------------------------------------------------------------------------------
+
+def _cell_attributes():
+    return {
+        "colspan": att(
+            """
+            The number of columns the cell spans, a positive integer (1 by default, at most
+            1000).
+            """,
+            """
+            Число столбцов, которые занимает ячейка, — целое положительное число (по умолчанию
+            1, не более 1000).
+            """,
+            '<tr>\n  <td colspan="2">Closed for renovation</td>\n</tr>'),
+        "headers": att(
+            """
+            The [[@id]] values of the header cells ([[th]]) that apply to this cell, separated
+            by spaces. Needed only in complex tables where `scope` cannot express the
+            relation; screen readers then read these headers with the cell.
+            """,
+            """
+            Значения [[@id]] ячеек-заголовков ([[th]]), относящихся к этой ячейке, через
+            пробел. Нужен только в сложных таблицах, где связь нельзя выразить атрибутом
+            `scope`; программы экранного доступа зачитывают эти заголовки вместе с ячейкой.
+            """,
+            '<tr>\n  <th id="mon">Monday</th>\n  <td headers="mon">9–19</td>\n</tr>'),
+        "rowspan": att(
+            """
+            The number of rows the cell spans, a non-negative integer (1 by default, at most
+            65534). The value `0` stretches the cell to the end of its row group.
+            """,
+            """
+            Число строк, которые занимает ячейка, — целое неотрицательное число (по умолчанию
+            1, не более 65534). Значение `0` растягивает ячейку до конца группы строк.
+            """,
+            '<tr>\n  <th rowspan="2">Weekend</th>\n  <td>Saturday</td>\n</tr>\n<tr>\n  <td>Sunday</td>\n</tr>'),
+    }
+
+
+_TH_ATTRIBUTES = _cell_attributes()
+_TH_ATTRIBUTES.update({
+    "abbr": att(
+        """
+        A short form of the header's text, which screen readers may use instead of the full
+        text when reading it with each cell.
+        """,
+        """
+        Краткая форма текста заголовка, которую программы экранного доступа могут произносить
+        вместо полного текста при чтении каждой ячейки.
+        """,
+        ('<th abbr="Pop.">Population in thousands</th>',
+         '<th abbr="Насел.">Население, тысяч человек</th>')),
+    "scope": att(
+        """
+        Which cells the header applies to: `col` (the rest of the column), `row` (the rest of
+        the row), `colgroup` or `rowgroup` (the rest of its group). Without it the browser
+        guesses from the layout; set it for headers of rows and in any table that is not
+        simple.
+        """,
+        """
+        К каким ячейкам относится заголовок: `col` (остаток столбца), `row` (остаток строки),
+        `colgroup` или `rowgroup` (остаток своей группы). Без него браузер определяет это по
+        расположению; задавайте его для заголовков строк и в любой не самой простой
+        таблице.
+        """,
+        '<tr>\n  <th scope="row">Monday</th>\n  <td>9–19</td>\n</tr>'),
+})
+
+TAGS.update({
+    "table": tag(
+        ("Table", """
+        Data arranged in rows and columns, where the position of a value in the grid has a
+        meaning: a timetable, prices, results.
+
+        The content is an optional [[caption]], [[colgroup]] elements, an optional [[thead]],
+        [[tbody]] elements (or [[tr]] elements directly), and an optional [[tfoot]]. Header
+        cells are [[th]], data cells [[td]]. Do not use tables for page layout; CSS grid and
+        flexbox do that. The attributes `align`, `bgcolor`, `cellpadding`, `cellspacing`,
+        `frame`, `rules`, `summary` and `width` are obsolete.
+        """),
+        ("Таблица", """
+        Данные, расположенные по строкам и столбцам, где положение значения в сетке имеет
+        смысл: расписание, цены, результаты.
+
+        Содержимое — необязательный [[caption]], элементы [[colgroup]], необязательный
+        [[thead]], элементы [[tbody]] (или сразу строки [[tr]]) и необязательный [[tfoot]].
+        Ячейки-заголовки — [[th]], ячейки данных — [[td]]. Не используйте таблицы для вёрстки
+        страницы: для этого есть CSS grid и flexbox. Атрибуты `align`, `bgcolor`,
+        `cellpadding`, `cellspacing`, `frame`, `rules`, `summary` и `width` устарели.
+        """),
+        ('<table>\n  <caption>Opening hours</caption>\n  <thead>\n'
+         '    <tr><th scope="col">Day</th><th scope="col">Hours</th></tr>\n  </thead>\n  <tbody>\n'
+         '    <tr><th scope="row">Monday</th><td>9–19</td></tr>\n'
+         '    <tr><th scope="row">Saturday</th><td>10–16</td></tr>\n  </tbody>\n</table>',
+         '<table>\n  <caption>Часы работы</caption>\n  <thead>\n'
+         '    <tr><th scope="col">День</th><th scope="col">Часы</th></tr>\n  </thead>\n  <tbody>\n'
+         '    <tr><th scope="row">Понедельник</th><td>9–19</td></tr>\n'
+         '    <tr><th scope="row">Суббота</th><td>10–16</td></tr>\n  </tbody>\n</table>'),
+        attributes={
+            "border": att(
+                """
+                Obsolete, though still met in older pages: draws borders around the table and
+                its cells (`border="1"`). Use the CSS `border` and `border-collapse` properties
+                instead.
+                """,
+                """
+                Устарел, хотя ещё встречается на старых страницах: рисует рамки вокруг таблицы
+                и её ячеек (`border="1"`). Используйте свойства CSS `border` и
+                `border-collapse`.
+                """,
+                '<style>\n  table, th, td { border: 1px solid #999; border-collapse: collapse; }\n</style>'),
+        }),
+
+    "caption": tag(
+        ("Table caption", """
+        The title of a table: it names the table for every user, including screen-reader users
+        who hear it first.
+
+        It must be the first child of [[table]]. Its position can be changed with the CSS
+        `caption-side` property; the `align` attribute is obsolete. When a table is the only
+        content of a [[figure]], the [[figcaption]] can serve instead.
+        """),
+        ("Подпись таблицы", """
+        Заголовок таблицы: называет её для всех пользователей, в том числе для пользователей
+        программ экранного доступа, которые слышат его первым.
+
+        Должен быть первым дочерним элементом [[table]]. Положение меняется свойством CSS
+        `caption-side`; атрибут `align` устарел. Если таблица — единственное содержимое
+        [[figure]], вместо него может служить [[figcaption]].
+        """),
+        ('<table>\n  <caption>Fines for late returns</caption>\n'
+         '  <tr><th scope="row">Book</th><td>10 cents a day</td></tr>\n</table>',
+         '<table>\n  <caption>Штрафы за просрочку</caption>\n'
+         '  <tr><th scope="row">Книга</th><td>10 рублей в день</td></tr>\n</table>')),
+
+    "colgroup": tag(
+        ("Group of columns", """
+        Groups one or more columns of a table so that they can be styled together.
+
+        It stands after the [[caption]] and before the rows. It either contains [[col]]
+        elements or, when empty, covers `span` columns. Only a few CSS properties apply to
+        columns: `background`, `border`, `width` and `visibility`.
+        """),
+        ("Группа столбцов", """
+        Объединяет один или несколько столбцов таблицы, чтобы оформлять их вместе.
+
+        Стоит после [[caption]] и перед строками. Содержит элементы [[col]] или, если пуст,
+        охватывает `span` столбцов. К столбцам применимы лишь некоторые свойства CSS:
+        `background`, `border`, `width` и `visibility`.
+        """),
+        ('<table>\n  <colgroup>\n    <col>\n    <col span="2" class="numbers">\n  </colgroup>\n'
+         '  <tr><th>Item</th><th>2025</th><th>2026</th></tr>\n</table>',
+         '<table>\n  <colgroup>\n    <col>\n    <col span="2" class="numbers">\n  </colgroup>\n'
+         '  <tr><th>Статья</th><th>2025</th><th>2026</th></tr>\n</table>'),
+        attributes={
+            "span": att(
+                """
+                The number of columns the group covers, a positive integer (1 by default, at
+                most 1000). It is allowed only when the group contains no [[col]] elements.
+                """,
+                """
+                Число столбцов в группе — целое положительное число (по умолчанию 1, не более
+                1000). Допускается, только если в группе нет элементов [[col]].
+                """,
+                '<colgroup span="3" class="quarter"></colgroup>'),
+        }),
+
+    "col": tag(
+        ("Table column", """
+        Stands for one or more columns within a [[colgroup]], so that a class or style can be
+        given to them.
+
+        It has no content and no end tag. Like [[colgroup]], it takes only the CSS properties
+        `background`, `border`, `width` and `visibility`. The attributes `align`, `valign`
+        and `width` are obsolete.
+        """),
+        ("Столбец таблицы", """
+        Обозначает один или несколько столбцов внутри [[colgroup]], чтобы назначить им класс
+        или стиль.
+
+        Не имеет содержимого и закрывающего тега. Как и к [[colgroup]], к нему применимы
+        только свойства CSS `background`, `border`, `width` и `visibility`. Атрибуты
+        `align`, `valign` и `width` устарели.
+        """),
+        '<colgroup>\n  <col class="name">\n  <col span="2" style="background: #f4f4f4">\n</colgroup>',
+        attributes={
+            "span": att(
+                """
+                The number of consecutive columns the element stands for, a positive integer
+                (1 by default, at most 1000).
+                """,
+                """
+                Число идущих подряд столбцов, которые обозначает элемент, — целое
+                положительное число (по умолчанию 1, не более 1000).
+                """,
+                '<col span="2" class="totals">'),
+        },
+        single=True),
+})
+
+for _name, _en, _ru, _en_text, _ru_text in (
+        ("thead", "Table head", "Заголовок таблицы",
+         """
+         The group of rows that hold the column headers of a [[table]].
+
+         It comes after [[caption]] and [[colgroup]] and before the body. When a long table is
+         printed, browsers may repeat it on every page. Its end tag may be omitted.
+         """,
+         """
+         Группа строк с заголовками столбцов таблицы [[table]].
+
+         Идёт после [[caption]] и [[colgroup]] и перед телом таблицы. При печати длинной
+         таблицы браузеры могут повторять его на каждой странице. Закрывающий тег можно
+         опустить.
+         """),
+        ("tbody", "Table body", "Тело таблицы",
+         """
+         A group of rows holding the table's data.
+
+         A table may have several to divide the rows into sections. If rows are written
+         directly in [[table]], the browser adds a [[tbody]] around them itself, which matters
+         for CSS selectors and scripts. Both tags may be omitted.
+         """,
+         """
+         Группа строк с данными таблицы.
+
+         В таблице их может быть несколько, чтобы разделить строки на части. Если строки
+         записаны прямо в [[table]], браузер сам добавляет вокруг них [[tbody]], что важно для
+         селекторов CSS и скриптов. Оба тега можно опускать.
+         """),
+        ("tfoot", "Table foot", "Итоговая часть таблицы",
+         """
+         The group of rows that sum up the columns: totals, averages, notes.
+
+         It comes after the [[tbody]] elements (older rules placed it before them; that is no
+         longer allowed). When a long table is printed, browsers may repeat it on every page.
+         """,
+         """
+         Группа строк, подводящих итог по столбцам: суммы, средние значения, примечания.
+
+         Идёт после элементов [[tbody]] (раньше его ставили перед ними; теперь это
+         недопустимо). При печати длинной таблицы браузеры могут повторять его на каждой
+         странице.
+         """)):
+    TAGS[_name] = tag(
+        (_en, _en_text), (_ru, _ru_text),
+        ('<table>\n  <thead>\n    <tr><th scope="col">Month</th><th scope="col">Visitors</th></tr>\n  </thead>\n'
+         '  <tbody>\n    <tr><td>January</td><td>1200</td></tr>\n    <tr><td>February</td><td>1350</td></tr>\n'
+         '  </tbody>\n  <tfoot>\n    <tr><th scope="row">Total</th><td>2550</td></tr>\n  </tfoot>\n</table>',
+         '<table>\n  <thead>\n    <tr><th scope="col">Месяц</th><th scope="col">Посетители</th></tr>\n  </thead>\n'
+         '  <tbody>\n    <tr><td>Январь</td><td>1200</td></tr>\n    <tr><td>Февраль</td><td>1350</td></tr>\n'
+         '  </tbody>\n  <tfoot>\n    <tr><th scope="row">Итого</th><td>2550</td></tr>\n  </tfoot>\n</table>'))
+
+TAGS.update({
+    "tr": tag(
+        ("Table row", """
+        A row of cells: [[th]] and [[td]] elements.
+
+        It stands in [[thead]], [[tbody]], [[tfoot]] or directly in [[table]]. Its end tag may
+        be omitted. The attributes `align`, `bgcolor` and `valign` are obsolete.
+        """),
+        ("Строка таблицы", """
+        Строка ячеек — элементов [[th]] и [[td]].
+
+        Находится в [[thead]], [[tbody]], [[tfoot]] или прямо в [[table]]. Закрывающий тег
+        можно опустить. Атрибуты `align`, `bgcolor` и `valign` устарели.
+        """),
+        ('<tr>\n  <th scope="row">Tuesday</th>\n  <td>9–19</td>\n</tr>',
+         '<tr>\n  <th scope="row">Вторник</th>\n  <td>9–19</td>\n</tr>')),
+
+    "th": tag(
+        ("Header cell", """
+        A cell that heads a column, a row or a group of them.
+
+        Screen readers announce the relevant headers with each data cell, so mark headers as
+        [[th]] rather than bold [[td]], and say with `scope` (or `headers` in complex tables)
+        which cells they cover. Browsers show it bold and centred by default. It may not
+        contain headings, sections, [[header]] or [[footer]].
+        """),
+        ("Ячейка-заголовок", """
+        Ячейка, являющаяся заголовком столбца, строки или их группы.
+
+        Программы экранного доступа называют соответствующие заголовки вместе с каждой ячейкой
+        данных, поэтому размечайте заголовки как [[th]], а не полужирные [[td]], и указывайте
+        атрибутом `scope` (или `headers` в сложных таблицах), к каким ячейкам они относятся. По
+        умолчанию браузеры показывают его полужирным и по центру. Не может содержать
+        заголовки, разделы, [[header]] и [[footer]].
+        """),
+        ('<tr>\n  <th scope="col">Title</th>\n  <th scope="col">Author</th>\n</tr>',
+         '<tr>\n  <th scope="col">Название</th>\n  <th scope="col">Автор</th>\n</tr>'),
+        attributes=_TH_ATTRIBUTES),
+
+    "td": tag(
+        ("Data cell", """
+        A cell holding data of the table.
+
+        It may contain any flow content, including nested tables (best avoided). Cells
+        spanning several columns or rows use `colspan` and `rowspan`. The attributes `align`,
+        `bgcolor`, `height`, `nowrap`, `valign` and `width` are obsolete, and `abbr`, `axis`
+        and `scope` belong to [[th]] only.
+        """),
+        ("Ячейка данных", """
+        Ячейка с данными таблицы.
+
+        Может содержать любое потоковое содержимое, включая вложенные таблицы (их лучше
+        избегать). Ячейки на несколько столбцов или строк задаются атрибутами `colspan` и
+        `rowspan`. Атрибуты `align`, `bgcolor`, `height`, `nowrap`, `valign` и `width`
+        устарели, а `abbr`, `axis` и `scope` допустимы только у [[th]].
+        """),
+        ('<tr>\n  <td>War and Peace</td>\n  <td>Leo Tolstoy</td>\n</tr>',
+         '<tr>\n  <td>Война и мир</td>\n  <td>Лев Толстой</td>\n</tr>'),
+        attributes=_cell_attributes()),
+})
