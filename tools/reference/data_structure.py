@@ -1837,3 +1837,148 @@ TAGS.update({
          '<tr>\n  <td>Война и мир</td>\n  <td>Лев Толстой</td>\n</tr>'),
         attributes=_cell_attributes()),
 })
+
+# Interactive elements -----------------------------------------------------------------------
+
+TAGS.update({
+    "details": tag(
+        ("Disclosure widget", """
+        A block the user can open and close to show or hide more content, such as an answer
+        in a list of questions.
+
+        Its first child should be a [[summary]], which gives the always visible label; the
+        rest is shown only while the element is open. It works without script and is
+        keyboard-accessible. Each opening and closing fires the `toggle` event. Hidden content
+        is still found by find-in-page, which opens the element.
+        """),
+        ("Раскрывающийся блок", """
+        Блок, который пользователь может раскрыть и свернуть, чтобы показать или скрыть
+        дополнительное содержимое, например ответ в списке вопросов.
+
+        Первым дочерним элементом должен быть [[summary]] с всегда видимой надписью; остальное
+        содержимое показывается, только пока блок раскрыт. Работает без скриптов и доступен с
+        клавиатуры. Каждое раскрытие и сворачивание вызывает событие `toggle`. Скрытое
+        содержимое находится поиском по странице, который раскрывает блок.
+        """),
+        ('<details>\n  <summary>How long can I keep a book?</summary>\n'
+         '  <p>Three weeks; you can extend it twice online.</p>\n</details>',
+         '<details>\n  <summary>Сколько можно держать книгу?</summary>\n'
+         '  <p>Три недели; продлить можно дважды через сайт.</p>\n</details>'),
+        attributes={
+            "name": att(
+                """
+                Joins [[details]] elements with the same name into a group in which only one
+                can be open at a time, making an accordion: opening one closes the others.
+                Supported by browsers since 2024.
+                """,
+                """
+                Объединяет элементы [[details]] с одинаковым именем в группу, где одновременно
+                может быть раскрыт только один, — получается «аккордеон»: раскрытие одного
+                сворачивает остальные. Поддерживается браузерами с 2024 года.
+                """,
+                ('<details name="faq" open>\n  <summary>Opening hours</summary>\n  <p>9–19 on weekdays.</p>\n</details>\n'
+                 '<details name="faq">\n  <summary>Address</summary>\n  <p>1 Main Street.</p>\n</details>',
+                 '<details name="faq" open>\n  <summary>Часы работы</summary>\n  <p>9–19 по будням.</p>\n</details>\n'
+                 '<details name="faq">\n  <summary>Адрес</summary>\n  <p>Главная улица, 1.</p>\n</details>')),
+            "open": att(
+                """
+                A boolean attribute: the element is open and its content visible. The browser
+                adds and removes it as the user opens and closes the element; write it in the
+                markup to start open.
+                """,
+                """
+                Логический атрибут: блок раскрыт, и его содержимое видно. Браузер добавляет и
+                убирает его, когда пользователь раскрывает и сворачивает блок; укажите его в
+                разметке, чтобы блок был раскрыт сразу.
+                """,
+                ('<details open>\n  <summary>Contents</summary>\n  <ol><li>Introduction</li></ol>\n</details>',
+                 '<details open>\n  <summary>Содержание</summary>\n  <ol><li>Введение</li></ol>\n</details>')),
+        }),
+
+    "summary": tag(
+        ("Summary of a disclosure widget", """
+        The visible label of its parent [[details]]; clicking it (or pressing Enter or Space
+        on it) opens or closes the details.
+
+        It must be the first child of [[details]]. Browsers draw a triangle marker before it,
+        which can be restyled through `::marker` or the `list-style` properties. Do not put
+        other interactive elements, such as links or buttons, inside it. Without it the
+        browser shows a default label such as "Details".
+        """),
+        ("Заголовок раскрывающегося блока", """
+        Видимая надпись родительского элемента [[details]]; щелчок по ней (или клавиши Enter и
+        пробел) раскрывает и сворачивает блок.
+
+        Должен быть первым дочерним элементом [[details]]. Браузеры рисуют перед ним
+        треугольный маркер, вид которого меняется через `::marker` или свойства
+        `list-style`. Не помещайте в него другие интерактивные элементы, например ссылки или
+        кнопки. Без него браузер показывает надпись по умолчанию, например «Подробности».
+        """),
+        ('<details>\n  <summary>Show the full list</summary>\n  <ul><li>…</li></ul>\n</details>',
+         '<details>\n  <summary>Показать весь список</summary>\n  <ul><li>…</li></ul>\n</details>')),
+
+    "dialog": tag(
+        ("Dialog box", """
+        A dialog box or window over the page: a confirmation, a form, a message.
+
+        Scripts open it with `show()` (non-modal) or `showModal()` (modal: drawn in the top
+        layer over a `::backdrop`, the rest of the page becomes inert, Esc closes it) and close
+        it with `close()`, which may pass a return value. A [[form]] with `method="dialog"`
+        inside closes the dialog on submission, and its button's `value` becomes the dialog's
+        `returnValue`. Closing fires `close`; Esc on a modal dialog fires `cancel` first.
+
+        On opening, focus moves into the dialog (to an element with [[@autofocus]] if there is
+        one); give the dialog a heading and an obvious way to close it. Do not put
+        [[@tabindex]] on the element itself.
+        """),
+        ("Диалоговое окно", """
+        Диалоговое окно поверх страницы: подтверждение, форма, сообщение.
+
+        Скрипты открывают его методом `show()` (немодально) или `showModal()` (модально: окно
+        рисуется в верхнем слое над `::backdrop`, остальная страница становится инертной, Esc
+        закрывает окно) и закрывают методом `close()`, которому можно передать возвращаемое
+        значение. Форма [[form]] с `method="dialog"` внутри закрывает окно при отправке, а
+        `value` нажатой кнопки становится `returnValue` окна. При закрытии возникает событие
+        `close`; Esc в модальном окне сначала вызывает `cancel`.
+
+        При открытии фокус переходит в окно (к элементу с [[@autofocus]], если он есть); дайте
+        окну заголовок и очевидный способ закрытия. Не задавайте самому элементу
+        [[@tabindex]].
+        """),
+        ('<dialog id="confirm">\n  <form method="dialog">\n    <p>Delete this entry?</p>\n'
+         '    <button value="no" autofocus>Cancel</button>\n    <button value="yes">Delete</button>\n'
+         '  </form>\n</dialog>\n'
+         '<button type="button" onclick="document.getElementById(\'confirm\').showModal()">Delete…</button>',
+         '<dialog id="confirm">\n  <form method="dialog">\n    <p>Удалить эту запись?</p>\n'
+         '    <button value="no" autofocus>Отмена</button>\n    <button value="yes">Удалить</button>\n'
+         '  </form>\n</dialog>\n'
+         '<button type="button" onclick="document.getElementById(\'confirm\').showModal()">Удалить…</button>'),
+        attributes={
+            "closedby": att(
+                """
+                How the user may close the dialog: `any` (Esc or a click outside it), `closerequest`
+                (Esc or the platform's back gesture, the default for modal dialogs) or `none`
+                (only the page's own controls). It is new and not yet supported by every
+                browser.
+                """,
+                """
+                Как пользователь может закрыть окно: `any` (Esc или щелчок вне окна),
+                `closerequest` (Esc или системный жест «назад», по умолчанию для модальных окон)
+                или `none` (только элементами управления самой страницы). Атрибут новый и
+                поддерживается ещё не всеми браузерами.
+                """,
+                '<dialog closedby="any">…</dialog>'),
+            "open": att(
+                """
+                A boolean attribute: the dialog is shown (non-modally). Use the `show()`,
+                `showModal()` and `close()` methods rather than setting or removing the
+                attribute yourself; a dialog opened by the attribute is never modal.
+                """,
+                """
+                Логический атрибут: окно показано (немодально). Пользуйтесь методами `show()`,
+                `showModal()` и `close()`, а не устанавливайте и не удаляйте атрибут сами; окно,
+                открытое атрибутом, никогда не бывает модальным.
+                """,
+                ('<dialog open>\n  <p>Saved.</p>\n</dialog>', '<dialog open>\n  <p>Сохранено.</p>\n</dialog>')),
+        }),
+})
