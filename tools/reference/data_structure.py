@@ -232,13 +232,15 @@ TAGS.update({
             "blocking": att(
                 """
                 With the value `render`, keeps the page from being drawn until this style sheet
-                or preloaded resource has loaded. Use it sparingly: it delays the first
-                display.
+                has loaded. Style sheets written in [[head]] block rendering anyway; the
+                attribute matters for ones a script adds there. It works only before the body
+                starts, and delays the first display, so use it sparingly.
                 """,
                 """
                 Со значением `render` не даёт отрисовать страницу, пока не загрузится эта
-                таблица стилей или предзагружаемый ресурс. Применяйте редко: это задерживает
-                первый показ страницы.
+                таблица стилей. Таблицы, записанные в [[head]], и так задерживают отрисовку;
+                атрибут важен для тех, что добавляет туда скрипт. Действует только до начала
+                тела страницы и задерживает первый показ, поэтому применяйте его редко.
                 """,
                 '<link rel="stylesheet" href="critical.css" blocking="render">'),
             "crossorigin": att(
@@ -536,11 +538,13 @@ TAGS.update({
             "blocking": att(
                 """
                 With the value `render`, keeps the page from being drawn until the style sheet
-                is ready; mostly useful for a [[style]] added by a script.
+                is ready. A [[style]] written in [[head]] blocks rendering anyway; the
+                attribute matters for one a script adds there before the body starts.
                 """,
                 """
                 Со значением `render` не даёт отрисовать страницу, пока таблица стилей не будет
-                готова; полезен в основном для элемента, добавленного скриптом.
+                готова. Элемент, записанный в [[head]], и так задерживает отрисовку; атрибут
+                важен для элемента, который скрипт добавляет туда до начала тела страницы.
                 """,
                 '<style blocking="render">\n  .intro { opacity: 0; }\n</style>'),
             "media": att(
@@ -603,11 +607,13 @@ TAGS.update({
             "blocking": att(
                 """
                 With the value `render`, keeps the page from being drawn until the script has
-                loaded and run.
+                loaded and run; useful for an `async` or module script in [[head]] that must
+                act before the first display (for example, to apply a saved colour theme).
                 """,
                 """
                 Со значением `render` не даёт отрисовать страницу, пока скрипт не загрузится и
-                не выполнится.
+                не выполнится; полезен для скрипта `async` или модуля в [[head]], который должен
+                сработать до первого показа (например, применить сохранённую цветовую тему).
                 """,
                 '<script src="theme.js" blocking="render" async></script>'),
             "crossorigin": att(
@@ -1145,14 +1151,14 @@ TAGS.update({
         ("Heading group", """
         Groups a heading with secondary text, such as a subtitle or tagline.
 
-        It holds exactly one heading ([[h1]]–[[h6]]) and one or more [[p]] elements before or
-        after it; the paragraphs do not count as headings in the document outline.
+        It holds exactly one heading ([[h1]]–[[h6]]) with [[p]] elements before or after it;
+        the paragraphs do not count as headings in the document outline.
         """),
         ("Группа заголовка", """
         Объединяет заголовок с дополнительным текстом, например подзаголовком или девизом.
 
-        Содержит ровно один заголовок ([[h1]]–[[h6]]) и один или несколько абзацев [[p]] до
-        или после него; абзацы не считаются заголовками в структуре документа.
+        Содержит ровно один заголовок ([[h1]]–[[h6]]) и абзацы [[p]] до или после него;
+        абзацы не считаются заголовками в структуре документа.
         """),
         ('<hgroup>\n  <h1>City Library</h1>\n  <p>Open every day since 1911</p>\n</hgroup>',
          '<hgroup>\n  <h1>Городская библиотека</h1>\n  <p>Открыта каждый день с 1911 года</p>\n</hgroup>')),
@@ -1472,13 +1478,14 @@ TAGS.update({
         The description, definition or value for the preceding [[dt]] elements in a [[dl]].
 
         It may contain any flow content, and a name may have several [[dd]] elements. The end
-        tag may be omitted. The obsolete `nowrap` attribute is not supported.
+        tag may be omitted when another [[dd]], a [[dt]] or the end of the list follows.
         """),
         ("Описание в списке описаний", """
         Описание, определение или значение для предшествующих элементов [[dt]] в [[dl]].
 
         Может содержать любое потоковое содержимое; у одного имени может быть несколько [[dd]].
-        Закрывающий тег можно опустить. Устаревший атрибут `nowrap` не поддерживается.
+        Закрывающий тег можно опустить, если дальше идёт другой [[dd]], [[dt]] или конец
+        списка.
         """),
         ('<dl>\n  <dt>Formats</dt>\n  <dd>Paperback</dd>\n  <dd>E-book</dd>\n</dl>',
          '<dl>\n  <dt>Форматы</dt>\n  <dd>Бумажная книга</dd>\n  <dd>Электронная книга</dd>\n</dl>')),
@@ -1822,16 +1829,16 @@ TAGS.update({
 
         It may contain any flow content, including nested tables (best avoided). Cells
         spanning several columns or rows use `colspan` and `rowspan`. The attributes `align`,
-        `bgcolor`, `height`, `nowrap`, `valign` and `width` are obsolete, and `abbr`, `axis`
-        and `scope` belong to [[th]] only.
+        `bgcolor`, `height`, `nowrap`, `valign`, `width` and `axis` are obsolete; so are `abbr`
+        and `scope` here, which belong on [[th]].
         """),
         ("Ячейка данных", """
         Ячейка с данными таблицы.
 
         Может содержать любое потоковое содержимое, включая вложенные таблицы (их лучше
         избегать). Ячейки на несколько столбцов или строк задаются атрибутами `colspan` и
-        `rowspan`. Атрибуты `align`, `bgcolor`, `height`, `nowrap`, `valign` и `width`
-        устарели, а `abbr`, `axis` и `scope` допустимы только у [[th]].
+        `rowspan`. Атрибуты `align`, `bgcolor`, `height`, `nowrap`, `valign`, `width` и
+        `axis` устарели; устарели у него и `abbr` и `scope`, которые нужны у [[th]].
         """),
         ('<tr>\n  <td>War and Peace</td>\n  <td>Leo Tolstoy</td>\n</tr>',
          '<tr>\n  <td>Война и мир</td>\n  <td>Лев Толстой</td>\n</tr>'),
@@ -1848,8 +1855,8 @@ TAGS.update({
 
         Its first child should be a [[summary]], which gives the always visible label; the
         rest is shown only while the element is open. It works without script and is
-        keyboard-accessible. Each opening and closing fires the `toggle` event. Hidden content
-        is still found by find-in-page, which opens the element.
+        keyboard-accessible. Each opening and closing fires the `toggle` event. In newer
+        browsers find-in-page also searches the hidden content and opens the element.
         """),
         ("Раскрывающийся блок", """
         Блок, который пользователь может раскрыть и свернуть, чтобы показать или скрыть
@@ -1857,8 +1864,8 @@ TAGS.update({
 
         Первым дочерним элементом должен быть [[summary]] с всегда видимой надписью; остальное
         содержимое показывается, только пока блок раскрыт. Работает без скриптов и доступен с
-        клавиатуры. Каждое раскрытие и сворачивание вызывает событие `toggle`. Скрытое
-        содержимое находится поиском по странице, который раскрывает блок.
+        клавиатуры. Каждое раскрытие и сворачивание вызывает событие `toggle`. В новых
+        браузерах поиск по странице находит и скрытое содержимое, раскрывая блок.
         """),
         ('<details>\n  <summary>How long can I keep a book?</summary>\n'
          '  <p>Three weeks; you can extend it twice online.</p>\n</details>',
