@@ -49,9 +49,14 @@ def md(text):
     return "\n".join(blocks)
 
 
+def _summary_first(fragment):
+    """Puts the first sentence on a line of its own: the tag's page lists that line as a summary."""
+    return re.sub(r"([.!?])\s+(?=[A-ZА-ЯЁ<])", "\\1\n", fragment, count=1)
+
+
 def att(en, ru, example=None):
     """An attribute or event of one tag; the example is markup or a pair (English, Russian)."""
-    result = dict(en=md(en), ru=md(ru))
+    result = dict(en=_summary_first(md(en)), ru=_summary_first(md(ru)))
     if isinstance(example, tuple):
         result["example"] = dict(en=example[0], ru=example[1])
     elif example:
@@ -355,7 +360,9 @@ TAGS.update({
                 '<link rel="stylesheet" href="https://cdn.example.org/a.css" referrerpolicy="no-referrer">'),
             "rel": att(
                 """
-                The kind of relation, one or more keywords separated by spaces. Common ones:
+                The kind of relation, one or more keywords separated by spaces.
+
+                Common keywords:
 
                 - `stylesheet` — a CSS style sheet; with `alternate` and a [[@title]], an
                   alternative one;
@@ -369,7 +376,9 @@ TAGS.update({
                 - `author`, `license`, `help`, `search` — related documents.
                 """,
                 """
-                Вид связи — одно или несколько ключевых слов через пробел. Часто используются:
+                Вид связи — одно или несколько ключевых слов через пробел.
+
+                Часто используются:
 
                 - `stylesheet` — таблица стилей CSS; вместе с `alternate` и [[@title]] —
                   альтернативная;
@@ -385,11 +394,11 @@ TAGS.update({
                 '<link rel="alternate" type="application/atom+xml" href="/feed.xml" title="News">'),
             "sizes": att(
                 """
-                With `rel="icon"`, the sizes of the icon as `width`x`height` pairs separated by
+                With `rel="icon"`, the sizes of the icon as width-by-height pairs separated by
                 spaces (`16x16 32x32`), or `any` for a scalable image.
                 """,
                 """
-                Вместе с `rel="icon"` — размеры значка в виде пар ширина`x`высота через пробел
+                Вместе с `rel="icon"` — размеры значка в виде пар «ширина x высота» через пробел
                 (`16x16 32x32`) или `any` для масштабируемого изображения.
                 """,
                 '<link rel="icon" href="icon-192.png" sizes="192x192" type="image/png">'),
@@ -453,7 +462,9 @@ TAGS.update({
                 '<meta name="author" content="Anna Smith">'),
             "http-equiv": att(
                 """
-                A directive that acts like an HTTP header. Allowed values:
+                A directive that acts like an HTTP header.
+
+                Allowed values:
 
                 - `content-security-policy` — a Content Security Policy for the page;
                 - `refresh` — reload or go to another address after a number of seconds
@@ -463,7 +474,9 @@ TAGS.update({
                 - `x-ua-compatible` — only `IE=edge`, a leftover for old browsers.
                 """,
                 """
-                Директива, действующая как заголовок HTTP. Допустимые значения:
+                Директива, действующая как заголовок HTTP.
+
+                Допустимые значения:
 
                 - `content-security-policy` — политика безопасности содержимого страницы;
                 - `refresh` — перезагрузка или переход на другой адрес через заданное число
@@ -486,7 +499,9 @@ TAGS.update({
                 '<meta name="theme-color" content="#1b1b1b" media="(prefers-color-scheme: dark)">'),
             "name": att(
                 """
-                The name of the metadata given by `content`. Common names:
+                The name of the metadata given by `content`.
+
+                Common names:
 
                 - `viewport` — how mobile browsers scale the page, usually
                   `width=device-width, initial-scale=1`;
@@ -500,7 +515,9 @@ TAGS.update({
                 `keywords` is ignored by the major search engines.
                 """,
                 """
-                Имя метаданных, значение которых задаёт `content`. Часто используются:
+                Имя метаданных, значение которых задаёт `content`.
+
+                Часто используются:
 
                 - `viewport` — масштабирование страницы в мобильных браузерах, обычно
                   `width=device-width, initial-scale=1`;
@@ -558,11 +575,11 @@ TAGS.update({
                 '<style media="print">\n  nav { display: none; }\n</style>'),
             "type": att(
                 """
-                Obsolete. The only allowed value is `text/css`, which is the default; leave the
+                Obsolete: the only allowed value is `text/css`, which is the default; leave the
                 attribute out.
                 """,
                 """
-                Устарел. Единственное допустимое значение — `text/css`, оно и так по
+                Устарел: единственное допустимое значение — `text/css`, оно и так по
                 умолчанию; атрибут лучше не писать.
                 """),
         },
@@ -933,12 +950,12 @@ TAGS.update({
                 '<body onstorage="if (event.key === \'theme\') applyTheme(event.newValue)">'),
             "onunload": att(
                 """
-                Deprecated. Runs when the page is being unloaded. Browsers often do not fire
+                Runs when the page is being unloaded; deprecated. Browsers often do not fire
                 it (on mobile, or when the page enters the back-forward cache) and its presence
                 can keep the page out of that cache; use `onpagehide` instead.
                 """,
                 """
-                Не рекомендуется. Выполняется при выгрузке страницы. Браузеры часто его не
+                Выполняется при выгрузке страницы; не рекомендуется. Браузеры часто его не
                 вызывают (на мобильных устройствах или при попадании страницы в кеш переходов),
                 а его наличие может исключить страницу из этого кеша; используйте
                 `onpagehide`.
