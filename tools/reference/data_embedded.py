@@ -536,14 +536,15 @@ TAGS = {
         ("Sound",
          ["Plays sound: music, a podcast, a spoken text. With <code>controls</code> the browser shows a player; "
           "without it the element is invisible and is controlled by a script.",
-          "The file comes from <code>src</code> or from <code>&lt;source&gt;</code> elements inside. MP3, AAC, "
-          "Ogg Vorbis and Opus play in all current browsers. Offer a transcript for speech."]),
+          "The file comes from <code>src</code> or from <code>&lt;source&gt;</code> elements inside. MP3 and AAC "
+          "play everywhere, Opus and Ogg Vorbis in nearly all current browsers; offer a second format as a "
+          "fallback. Offer a transcript for speech."]),
         ("Звук",
          ["Воспроизводит звук: музыку, подкаст, начитанный текст. При атрибуте <code>controls</code> браузер "
           "показывает проигрыватель; без него элемент невидим и управляется сценарием.",
-          "Файл берётся из <code>src</code> или из вложенных элементов <code>&lt;source&gt;</code>. MP3, AAC, "
-          "Ogg Vorbis и Opus воспроизводятся во всех современных браузерах. Для речи предложите текстовую "
-          "расшифровку."]),
+          "Файл берётся из <code>src</code> или из вложенных элементов <code>&lt;source&gt;</code>. MP3 и AAC "
+          "воспроизводятся везде, Opus и Ogg Vorbis — почти во всех современных браузерах; предложите второй "
+          "формат про запас. Для речи предложите текстовую расшифровку."]),
         ex('<audio controls preload="none">\n  <source src="episode12.opus" type="audio/ogg; codecs=opus">\n'
            '  <source src="episode12.mp3" type="audio/mpeg">\n  <a href="episode12.mp3">Download the episode</a>\n</audio>',
            '<audio controls preload="none">\n  <source src="episode12.opus" type="audio/ogg; codecs=opus">\n'

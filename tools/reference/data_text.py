@@ -318,9 +318,9 @@ TAGS = {
         attributes={
             "value": at(
                 ["The machine-readable form of the element's content; required.",
-                 "If the content is a number, the value should be a number too."],
+                 "Scripts read it through the element's <code>value</code> property."],
                 ["Машиночитаемая форма содержимого элемента; обязателен.",
-                 "Если содержимое — число, значение тоже должно быть числом."]),
+                 "Сценарии читают его через свойство элемента <code>value</code>."]),
         }),
     "time": tag(
         ("Date or time",
@@ -355,13 +355,13 @@ TAGS = {
          ["Marks a fragment of computer code: an element name, a file name, a function, a command. Browsers show "
           "it in a monospace font.",
           "For a block of code put <code>&lt;code&gt;</code> inside <code>&lt;pre&gt;</code>, which keeps line "
-          "breaks and spaces. The characters <code>&lt;</code> and <code>&amp;</code> in code must be written as "
+          "breaks and spaces. Write the characters <code>&lt;</code> and <code>&amp;</code> in code as "
           "<code>&amp;lt;</code> and <code>&amp;amp;</code>."]),
         ("Программный код",
          ["Выделяет фрагмент программного кода: имя элемента, имя файла, функцию, команду. Браузеры показывают "
           "его моноширинным шрифтом.",
           "Для блока кода вложите <code>&lt;code&gt;</code> в <code>&lt;pre&gt;</code>, который сохраняет переводы "
-          "строк и пробелы. Знаки <code>&lt;</code> и <code>&amp;</code> в коде нужно писать как "
+          "строк и пробелы. Знаки <code>&lt;</code> и <code>&amp;</code> в коде пишите как "
           "<code>&amp;lt;</code> и <code>&amp;amp;</code>."]),
         ex('<p>Call <code>fetch()</code> to load the file.</p>\n<pre><code>const answer = await fetch("data.json");</code></pre>',
            '<p>Чтобы загрузить файл, вызовите <code>fetch()</code>.</p>\n<pre><code>const answer = await fetch("data.json");</code></pre>')),
