@@ -181,14 +181,16 @@ MEDIA_ATTRIBUTES = {
         ["Логический атрибут: показывает встроенные в браузер элементы управления (воспроизведение, пауза, "
          "позиция, громкость).",
          "Без него и без собственных элементов управления пользователь не сможет остановить запись; оставляйте "
-         "его, если страница не предлагает доступную замену."]),
+         "его, если страница не предлагает доступную замену."],
+        '<audio src="song.mp3" controls></audio>'),
     "autoplay": at(
         ["A boolean attribute: starts playback as soon as possible.",
          "Browsers block autoplay with sound; it normally works only together with <code>muted</code>. Media "
          "that starts by itself disturbs users, so use it sparingly."],
         ["Логический атрибут: начинает воспроизведение как можно скорее.",
          "Браузеры блокируют автовоспроизведение со звуком; обычно оно работает только вместе с "
-         "<code>muted</code>. Самовольно запускающиеся записи мешают пользователям — пользуйтесь этим умеренно."]),
+         "<code>muted</code>. Самовольно запускающиеся записи мешают пользователям — пользуйтесь этим умеренно."],
+        '<video src="background.webm" autoplay muted loop playsinline></video>'),
     "muted": at(
         ["A boolean attribute: the sound is off at the start.",
          "It sets the initial state only; the user may turn the sound on."],
@@ -522,7 +524,8 @@ TAGS = {
         attributes={
             **MEDIA_ATTRIBUTES,
             "poster": at(["The address of a picture shown until playback starts."],
-                         ["Адрес картинки, которая показывается до начала воспроизведения."]),
+                         ["Адрес картинки, которая показывается до начала воспроизведения."],
+                         '<video src="trip.mp4" poster="trip-cover.jpg" controls width="640" height="360"></video>'),
             "playsinline": at(
                 ["A boolean attribute: on phones the video plays inside the page instead of switching to full "
                  "screen."],

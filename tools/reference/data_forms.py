@@ -47,7 +47,8 @@ DISABLED = at(
     ["Логический атрибут: элемент отключён. Он не получает фокус, не меняется, не реагирует на щелчки и не "
      "отправляется; браузеры показывают его серым.",
      "Внутри отключённого <code>&lt;fieldset&gt;</code> элемент тоже отключён. Чтобы показать значение, которое "
-     "нельзя менять, но нужно отправить, используйте <code>readonly</code>."])
+     "нельзя менять, но нужно отправить, используйте <code>readonly</code>."],
+    ex('<button type="submit" disabled>Send</button>', '<button type="submit" disabled>Отправить</button>'))
 
 FORM = at(
     ["The <code>id</code> of the <code>&lt;form&gt;</code> the control belongs to, when it is placed outside that "
@@ -64,7 +65,9 @@ REQUIRED = at(
     ["Логический атрибут: форму нельзя отправить, пока у элемента нет значения (флажок должен быть отмечен, в "
      "списке выбран непустой вариант).",
      "Браузер показывает своё сообщение, и к элементу применяется CSS-псевдокласс <code>:invalid</code>; "
-     "отметьте обязательность и в подписи, а не только цветом."])
+     "отметьте обязательность и в подписи, а не только цветом."],
+    ex('<label>E-mail (required) <input type="email" name="mail" required></label>',
+       '<label>Почта (обязательно) <input type="email" name="mail" required></label>'))
 
 READONLY = at(
     ["A boolean attribute: the user cannot change the value, but the control can be focused, its text selected "
@@ -72,7 +75,8 @@ READONLY = at(
      "It applies to text-like fields and <code>&lt;textarea&gt;</code>, not to check boxes, lists or buttons."],
     ["Логический атрибут: пользователь не может менять значение, но элемент получает фокус, его текст можно "
      "выделить и скопировать, и он отправляется с формой.",
-     "Действует на текстовые поля и <code>&lt;textarea&gt;</code>, но не на флажки, списки и кнопки."])
+     "Действует на текстовые поля и <code>&lt;textarea&gt;</code>, но не на флажки, списки и кнопки."],
+    '<input name="order" value="A-1042" readonly>')
 
 PLACEHOLDER = at(
     ["A short hint shown in the empty field, such as an example of the expected format.",
@@ -199,7 +203,8 @@ TAGS = {
                 ["Способ отправки: <code>get</code> (по умолчанию: данные добавляются к адресу после <code>?</code>; "
                  "для поиска и фильтров), <code>post</code> (в теле запроса; для всего, что меняет данные или "
                  "содержит пароли и файлы) или <code>dialog</code> (закрывает окружающий "
-                 "<code>&lt;dialog&gt;</code> без отправки)."]),
+                 "<code>&lt;dialog&gt;</code> без отправки)."],
+                '<form action="/search" method="get">\n  <input type="search" name="q">\n</form>'),
             "enctype": at(
                 ["The encoding of the data for <code>post</code>: <code>application/x-www-form-urlencoded</code> "
                  "(the default), <code>multipart/form-data</code> (required to upload files) or "
@@ -273,7 +278,9 @@ TAGS = {
             "for": at(["The <code>id</code> of the control the label belongs to; the control need not be inside "
                        "the label then."],
                       ["<code>id</code> элемента, к которому относится подпись; тогда элемент может находиться "
-                       "вне подписи."]),
+                       "вне подписи."],
+                      ex('<label for="pw">Password</label>\n<input id="pw" type="password" name="pw" autocomplete="current-password">',
+                         '<label for="pw">Пароль</label>\n<input id="pw" type="password" name="pw" autocomplete="current-password">')),
         }),
     "input": tag(
         ("Input field",
@@ -338,7 +345,9 @@ TAGS = {
                  "Последующий ввод меняет текущее значение элемента, а не этот атрибут."]),
             "checked": at(
                 ["A boolean attribute for check boxes and radio buttons: checked at the start and after a reset."],
-                ["Логический атрибут для флажков и переключателей: отмечен в начале и после сброса формы."]),
+                ["Логический атрибут для флажков и переключателей: отмечен в начале и после сброса формы."],
+                ex('<label><input type="checkbox" name="remember" checked> Remember me</label>',
+                   '<label><input type="checkbox" name="remember" checked> Запомнить меня</label>')),
             "placeholder": PLACEHOLDER,
             "required": REQUIRED,
             "disabled": DISABLED,
@@ -347,7 +356,8 @@ TAGS = {
                 ["The smallest allowed value for <code>number</code>, <code>range</code> and the date and time types, "
                  "written in the type's format (<code>2024-01-01</code> for a date)."],
                 ["Наименьшее допустимое значение для <code>number</code>, <code>range</code> и типов даты и "
-                 "времени — в формате типа (<code>2024-01-01</code> для даты)."]),
+                 "времени — в формате типа (<code>2024-01-01</code> для даты)."],
+                '<input type="date" name="arrival" min="2024-06-01" max="2024-08-31">'),
             "max": at(
                 ["The largest allowed value for <code>number</code>, <code>range</code> and the date and time types."],
                 ["Наибольшее допустимое значение для <code>number</code>, <code>range</code> и типов даты и "
@@ -395,7 +405,9 @@ TAGS = {
                 ["The <code>id</code> of a <code>&lt;datalist&gt;</code> whose options are offered as suggestions "
                  "while typing; the user may still enter other values."],
                 ["<code>id</code> элемента <code>&lt;datalist&gt;</code>, варианты которого предлагаются при вводе; "
-                 "пользователь может ввести и другое значение."]),
+                 "пользователь может ввести и другое значение."],
+                '<input type="range" name="vol" min="0" max="10" list="marks">\n'
+                '<datalist id="marks">\n  <option value="0">\n  <option value="5">\n  <option value="10">\n</datalist>'),
             "form": FORM,
             "autocomplete": AUTOCOMPLETE,
             "dirname": DIRNAME,
@@ -571,7 +583,8 @@ TAGS = {
         attributes={
             "name": NAME,
             "rows": at(["The number of visible text lines (2 by default)."],
-                       ["Число видимых строк текста (по умолчанию 2)."]),
+                       ["Число видимых строк текста (по умолчанию 2)."],
+                       '<textarea name="notes" rows="8" cols="60"></textarea>'),
             "cols": at(["The visible width in average characters (20 by default)."],
                        ["Видимая ширина в средних символах (по умолчанию 20)."]),
             "wrap": at(
