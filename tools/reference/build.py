@@ -70,6 +70,7 @@ dd { margin: 0 0 4px 18px; }
 
 def load_modules():
     tags, attributes, events = {}, {}, {}
+    sys.path.insert(0, str(HERE))  # the data modules share markup.py and paragraphs.py
     for path in sorted(HERE.glob("data_*.py")):
         spec = importlib.util.spec_from_file_location(path.stem, path)
         module = importlib.util.module_from_spec(spec)

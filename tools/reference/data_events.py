@@ -1,9 +1,5 @@
 """The global event handler attributes of HTML: one page each, in Russian and English."""
-
-
-def P(*paragraphs):
-    """Paragraphs of a description, one per line (the first one is the summary)."""
-    return "\n".join(f"<p>{p}</p>" for p in paragraphs)
+from paragraphs import P
 
 
 def ev(en, ru, related, example=None):
