@@ -68,8 +68,25 @@ struct Bench {
         return browser->pageTitle() == title ? since.nsecsElapsed() / 1e9 : 1e9;
     }
 
-    // One edit: the whole text replaced by the page with a new mark, as one change of the editor.
-    void edit(int mark) { tabs.currentEditor()->setDocumentBytes(pageWithMark(body, mark)); }
+    // Loads the page with its first mark into the editor.
+    void load(int mark)
+    {
+        const QByteArray page = pageWithMark(body, mark);
+        markAt = page.indexOf("painted-") + 8;
+        markLength = int(QByteArray::number(mark).size());
+        tabs.currentEditor()->setDocumentBytes(page);
+    }
+    // One edit, as typing makes it: the mark's digits replaced by the next mark.
+    void edit(int mark)
+    {
+        const QByteArray digits = QByteArray::number(mark);
+        ui::EditorView *e = tabs.currentEditor();
+        e->SendScintilla(QsciScintillaBase::SCI_SETTARGETRANGE, markAt, markAt + markLength);
+        e->SendScintilla(QsciScintillaBase::SCI_REPLACETARGET, digits.size(), digits.constData());
+        markLength = int(digits.size());
+    }
+    long markAt = 0;
+    int markLength = 0;
 };
 
 double median(std::vector<double> v)
@@ -88,7 +105,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     Bench b;
     int mark = 0;
-    b.edit(++mark);
+    b.load(++mark);
     QTabWidget *inner = b.tabs.innerPages(b.tabs.currentIndex());
     inner->setCurrentIndex(1); // the preview page shows: the visible preview
     ui::BrowserView *browser = b.preview.currentBrowser();

@@ -74,6 +74,8 @@ EditorView::EditorView(QWidget *parent)
             }
             return;
         }
+        if (type & (SC_MOD_BEFOREINSERT | SC_MOD_BEFOREDELETE))
+            emit textEditing();
         if (m_marginCheckQueued)
             return;
         m_marginCheckQueued = true;

@@ -90,6 +90,9 @@ signals:
     void filesDropped(const QStringList &paths);
     // setFormatAsEdit, or undo or redo of it, changed the format.
     void formatChanged();
+    // Text is about to be inserted or deleted (typing, pasting, undo, a tool's edit); the text has
+    // the change when control is back in the event loop. Loading a document is not an edit.
+    void textEditing();
     // An event reported by beginMacroStep.
     void macroStepReported(const qm::macros::MacroEvent &event);
 

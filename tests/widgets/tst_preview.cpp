@@ -491,6 +491,7 @@ void TestPreview::typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff()
     editor->setFocus();
     QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
     type(editor, QStringLiteral(" два три"));
+    QCOMPARE(editor->text(), QStringLiteral("<title>Живой</title><p>один два три"));
     QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("один два три"), kLoadTimeout);
     // Deleting follows too.
     QTest::keyClick(editor, Qt::Key_Backspace);

@@ -148,9 +148,9 @@ int DocumentTabs::newTab(bool initialForm)
         if (editor == currentEditor())
             emit statusChanged();
     });
-    connect(editor, &QsciScintilla::textChanged, this, [this, editor] {
+    connect(editor, &ui::EditorView::textEditing, this, [this, editor] {
         if (editor == currentEditor())
-            emit currentTextChanged();
+            emit currentTextEdited();
     });
     connect(editor, &ui::EditorView::filesDropped, this, &DocumentTabs::dropFiles);
     connect(editor, &ui::EditorView::formatChanged, this, [this, editor] {

@@ -119,8 +119,8 @@ signals:
     void editorMenuRequested(const QPoint &globalPos);
     // The preview page of a tab became its active page.
     void previewPageShown(int index);
-    // The text of the current editor changed.
-    void currentTextChanged();
+    // The current editor's text is being edited (the change is in it once back in the event loop).
+    void currentTextEdited();
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

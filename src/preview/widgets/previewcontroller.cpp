@@ -60,7 +60,7 @@ PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTab
     })
 {
     connect(m_tabs, &documents::DocumentTabs::previewPageShown, this, &PreviewController::previewPageShown);
-    connect(m_tabs, &documents::DocumentTabs::currentTextChanged, this, &PreviewController::textEdited);
+    connect(m_tabs, &documents::DocumentTabs::currentTextEdited, this, &PreviewController::textEdited);
     m_followTimer.setSingleShot(true);
     connect(&m_followTimer, &QTimer::timeout, this, &PreviewController::followTick);
     m_clock.start();
