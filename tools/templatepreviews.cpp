@@ -54,6 +54,8 @@ bool isBlank(const QImage &image)
 
 int main(int argc, char *argv[])
 {
+    // The browser engine needs shared contexts, set before the application object exists.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const QString root = argc > 1 ? QString::fromLocal8Bit(argv[1])
                                   : QStringLiteral(QM_SOURCE_DATA_DIR "/bin/templates/");

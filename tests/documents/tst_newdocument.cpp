@@ -31,13 +31,6 @@ QStringList shippedLanguages()
     return QDir(kData + QStringLiteral("lang")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
 }
 
-QString languageText(const QString &language, int n)
-{
-    prefs::LanguageTable t;
-    t.load(kData + QStringLiteral("lang/%1/%1.lng").arg(language), 1251);
-    return t.text(n);
-}
-
 // Tidy's errors and warnings for a page; empty when it has none.
 QString tidyComplaints(const QByteArray &html)
 {
@@ -113,6 +106,7 @@ TEST(StarterKinds, MissingFileGivesEmptyTextAndTheInstalledTreeStandsIn)
 {
     test::TestFolder own(false);
     app::AppFolders folders = own.folders();
+    folders.shipped.clear();
     EXPECT_TRUE(starterText(folders, QStringLiteral("css")).isEmpty());
     test::TestFolder installed;
     folders.shipped = installed.path() + QLatin1Char('/');

@@ -143,8 +143,8 @@ void TestNewDoc::kindsByDoubleClickAndEnter()
     QVERIFY(h.action("N22")->isEnabled());
     h.editor()->setFocus();
 
-    // A double click on "PHP": the current untouched tab takes the PHP starter, unmodified.
-    const int tabs = h.form->tabCount();
+    // A double click on "PHP": the PHP starter, unmodified, in the current tab unless it is in use.
+    const int tabs = h.form->tabCount() + (h.form->documents().canAddNewTab() ? 1 : 0);
     bool seen = false;
     onNextDialog<QDialog>([&](QDialog *d) {
         seen = true;
