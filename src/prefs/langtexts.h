@@ -279,6 +279,10 @@ inline constexpr int TidyChecking = 984;                    // HTML check: label
 inline constexpr int TidyCheckCancelled = 985;              // HTML check: the user cancelled the run
 inline constexpr int LongLinesBroken = 988;                 // open: file %1 has a line of %2 bytes; shown broken into %3-byte lines, read-only
 inline constexpr int EditBrokenLines = 989;                 // open: button of that bar: make the broken text the editable document
+inline constexpr int NewDocTemplatesPage = 1082;            // new-document window: caption of the templates page
+inline constexpr int NewDocCreate = 1083;                   // new-document window: the button that creates from a template
+inline constexpr int TemplateReplaceFiles = 1084;           // new site from template: the folder %1 already holds %2; replace?
+inline constexpr int WizardRefreshInterval = 1085;          // head wizard: label of the refresh interval
 
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
     TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
@@ -332,7 +336,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
-    PreviewFollowsTyping,
+    PreviewFollowsTyping, NewDocTemplatesPage, NewDocCreate, TemplateReplaceFiles, WizardRefreshInterval,
 };
 
 } // namespace qm::txt

@@ -113,6 +113,8 @@ void MainForm::registerDocumentHandlers()
     for (const char *n : {"N71", "N21"})
         c.setHandler(QString::fromLatin1(n), [d] { d->closeAllButCurrent(); });
     c.setHandler(QStringLiteral("Open1"), [d] { d->openDialog(); });
+    c.setHandler(QStringLiteral("N22"), [this] { openNewDocumentDialog(); });
+    c.setHandler(QStringLiteral("html2"), [this] { openHeadWizard(); });
     c.setHandler(QStringLiteral("Save1"), [d] { d->save(); });
     c.setHandler(QStringLiteral("Saveas1"), [d] { d->saveAs(); });
     c.setHandler(QStringLiteral("Savecopy1"), [d] { d->saveCopy(); });

@@ -4,11 +4,13 @@
 #include "app/handoff.h"
 #include "app/mainini.h"
 #include "app/widgets/commandset.h"
+#include "authoring/widgets/htmlwizard.h"
 #include "authoring/widgets/tabledialog.h"
 #include "authoring/widgets/tagdialog.h"
 #include "check/widgets/checkcontroller.h"
 #include "documents/widgets/documenttabs.h"
 #include "documents/widgets/encodingcontroller.h"
+#include "documents/widgets/newdocdialog.h"
 #include "documents/widgets/texttoolcommands.h"
 #include "macros/widgets/macrocontroller.h"
 #include "prefs/langtexts.h"
@@ -285,6 +287,10 @@ void MainForm::loadLanguage()
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)
         m_tableGrid->applyCaptions(*m_ctx.lang);
+    if (m_newDoc)
+        m_newDoc->applyCaptions(*m_ctx.lang);
+    if (m_headWizard)
+        m_headWizard->applyCaptions(*m_ctx.lang);
     const std::pair<QWidget *, int> hints[] = {
         {m_toolPanel, 107},
         {m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide")), 462},

@@ -32,6 +32,7 @@ class EditorView;
 }
 namespace qm::documents {
 class DocumentTabs;
+class NewDocDialog;
 class EncodingController;
 class TextToolCommands;
 }
@@ -52,6 +53,7 @@ namespace qm::search {
 class SearchController;
 }
 namespace qm::authoring {
+class HtmlWizard;
 class TagDialog;
 class TableGridPopup;
 struct TagDialogContext;
@@ -126,6 +128,8 @@ private:
     void updateBookmarkChecks(bool editorMenu);
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
+    void openNewDocumentDialog();
+    void openHeadWizard();
     void registerMenuOpening();
     void loadLanguage();
     void loadToolkitTexts(const QString &languageFolder);
@@ -171,6 +175,8 @@ private:
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
     QHash<int, authoring::TagDialog *> m_tagDialogs;   // by TagDialogKind, created on first use
     authoring::TableGridPopup *m_tableGrid = nullptr;
+    documents::NewDocDialog *m_newDoc = nullptr;       // created on first use
+    authoring::HtmlWizard *m_headWizard = nullptr;     // created on first use
 };
 
 } // namespace qm::app

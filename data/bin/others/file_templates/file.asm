@@ -1,0 +1,8 @@
+; Assembler source
+
+section .data
+
+section .text
+global _start
+
+_start:

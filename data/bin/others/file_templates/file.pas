@@ -1,0 +1,5 @@
+program NewProgram;
+
+begin
+
+end.

@@ -1,0 +1,5 @@
+-- SQL script
+
+SELECT *
+FROM table_name
+WHERE 1 = 1;

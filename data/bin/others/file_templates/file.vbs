@@ -1,0 +1,5 @@
+Option Explicit
+
+Dim message
+message = "Hello"
+WScript.Echo message

@@ -1,0 +1,318 @@
+// The new-document window: kinds, the template tree and the copy of a template site.
+#include "documents/widgets/newdocdialog.h"
+
+#include "app/datafile.h"
+#include "documents/widgets/documenttabs.h"
+#include "prefs/langtexts.h"
+#include "prefs/languagetable.h"
+#include "ui/messages.h"
+
+#include <QFileDialog>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QPixmap>
+#include <QPushButton>
+#include <QShowEvent>
+#include <QStyle>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+namespace qm::documents {
+
+namespace {
+
+constexpr int kTemplatesPage = 2;
+constexpr int kKeyRole = Qt::UserRole;
+// Names of files already in a chosen folder listed in the question; the rest are counted.
+constexpr int kListedNames = 8;
+
+QListWidget *kindList(QWidget *parent, const char *name, const std::vector<StarterKind> &kinds)
+{
+    auto *list = new QListWidget(parent);
+    list->setObjectName(QLatin1String(name));
+    list->setViewMode(QListView::IconMode);
+    list->setIconSize(QSize(32, 32));
+    list->setGridSize(QSize(96, 64));
+    list->setMovement(QListView::Static);
+    list->setResizeMode(QListView::Adjust);
+    list->setWordWrap(true);
+    const QIcon icon = parent->style()->standardIcon(QStyle::SP_FileIcon);
+    for (const StarterKind &k : kinds)
+        list->addItem(new QListWidgetItem(icon, QString::fromUtf8(k.caption)));
+    return list;
+}
+
+QString listedNames(const QStringList &names)
+{
+    QStringList shown = names.mid(0, kListedNames);
+    if (names.size() > kListedNames)
+        shown << QStringLiteral("… (%1)").arg(names.size());
+    return shown.join(QStringLiteral(", "));
+}
+
+} // namespace
+
+NewDocDialog::NewDocDialog(const app::AppFolders &folders, const prefs::LanguageTable &lang, DocumentTabs &docs,
+                           std::function<QString()> languageName, QWidget *parent)
+    : QDialog(parent)
+    , m_folders(folders)
+    , m_lang(&lang)
+    , m_docs(docs)
+    , m_languageName(std::move(languageName))
+    , m_chooseFolder([](QWidget *p, const QString &title) { return QFileDialog::getExistingDirectory(p, title); })
+    , m_webPageCaption(QString::fromUtf8(webKinds().front().caption))
+{
+    setObjectName(QStringLiteral("TNewDoc"));
+    setWindowTitle(QStringLiteral("Новый документ"));
+    m_pages = new QTabWidget(this);
+    m_pages->setObjectName(QStringLiteral("PageControl1"));
+    m_web = kindList(this, "ListView1", webKinds());
+    m_pages->addTab(m_web, QStringLiteral("Web"));
+    m_other = kindList(this, "ListView2", otherKinds());
+    m_pages->addTab(m_other, QStringLiteral("Другое"));
+
+    auto *templates = new QWidget(m_pages);
+    templates->setObjectName(QStringLiteral("TabSheet3"));
+    m_tree = new QTreeWidget(templates);
+    m_tree->setObjectName(QStringLiteral("TplTreeView"));
+    m_tree->setHeaderHidden(true);
+    m_picture = new QLabel(templates);
+    m_picture->setObjectName(QStringLiteral("Image1"));
+    m_picture->setFixedSize(320, 240);
+    m_picture->setAlignment(Qt::AlignCenter);
+    m_picture->setFrameShape(QFrame::StyledPanel);
+    m_description = new QLabel(templates);
+    m_description->setObjectName(QStringLiteral("Description"));
+    m_description->setWordWrap(true);
+    m_description->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    m_description->setFixedWidth(320);
+    auto *side = new QVBoxLayout;
+    side->addWidget(m_picture);
+    side->addWidget(m_description, 1);
+    auto *templatesRow = new QHBoxLayout(templates);
+    templatesRow->addWidget(m_tree, 1);
+    templatesRow->addLayout(side);
+    m_pages->addTab(templates, QStringLiteral("Шаблоны"));
+
+    m_create = new QPushButton(QStringLiteral("Создать"), this);
+    m_create->setObjectName(QStringLiteral("Button1"));
+    m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
+    m_cancel->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *b : {m_create, m_cancel}) {
+        b->setAutoDefault(false);
+        b->setDefault(false);
+    }
+    auto *buttons = new QHBoxLayout;
+    buttons->addStretch();
+    buttons->addWidget(m_create);
+    buttons->addWidget(m_cancel);
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(m_pages);
+    layout->addLayout(buttons);
+    resize(720, 420);
+
+    connect(m_web, &QListWidget::itemDoubleClicked, this, &NewDocDialog::createFromWebItem);
+    connect(m_other, &QListWidget::itemDoubleClicked, this, &NewDocDialog::createFromOtherItem);
+    m_web->installEventFilter(this);
+    m_other->installEventFilter(this);
+    connect(m_pages, &QTabWidget::currentChanged, this, [this](int index) {
+        if (index == kTemplatesPage)
+            fillTemplateTree();
+    });
+    connect(m_tree, &QTreeWidget::currentItemChanged, this, &NewDocDialog::showTemplateChoice);
+    connect(m_create, &QPushButton::clicked, this, &NewDocDialog::createFromTemplate);
+    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void NewDocDialog::applyCaptions(const prefs::LanguageTable &lang)
+{
+    m_lang = &lang;
+    if (const auto t = lang.find(263))
+        setWindowTitle(*t);
+    if (const auto t = lang.find(186))
+        m_pages->setTabText(1, *t);
+    if (const auto t = lang.find(txt::WebPageKind)) {
+        m_webPageCaption = *t;
+        m_web->item(0)->setText(*t);
+    }
+    if (const auto t = lang.find(441))
+        m_other->item(5)->setText(*t);
+    if (const auto t = lang.find(txt::NewDocTemplatesPage))
+        m_pages->setTabText(kTemplatesPage, *t);
+    if (const auto t = lang.find(txt::NewDocCreate))
+        m_create->setText(*t);
+    if (const auto t = lang.find(txt::Cancel))
+        m_cancel->setText(*t);
+}
+
+QString NewDocDialog::text(int n) const
+{
+    return m_lang->text(n);
+}
+
+void NewDocDialog::showEvent(QShowEvent *event)
+{
+    if (!event->spontaneous()) {
+        m_catalogue = TemplateCatalogue::load(TemplateCatalogue::folderFor(m_folders, m_languageName()));
+        m_pages->setCurrentIndex(0);
+        m_web->setFocus();
+    }
+    QDialog::showEvent(event);
+}
+
+void NewDocDialog::done(int result)
+{
+    m_catalogue = TemplateCatalogue();
+    m_tree->clear();
+    QDialog::done(result);
+}
+
+bool NewDocDialog::eventFilter(QObject *watched, QEvent *event)
+{
+    if (event->type() == QEvent::KeyPress && (watched == m_web || watched == m_other)) {
+        const int key = static_cast<QKeyEvent *>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
+            auto *list = static_cast<QListWidget *>(watched);
+            QListWidgetItem *item = list->currentItem();
+            if (item && !item->isSelected())
+                item = nullptr; // a current item the user has not chosen
+            if (list == m_web)
+                createFromWebItem(item);
+            else
+                createFromOtherItem(item);
+            return true;
+        }
+    }
+    return QDialog::eventFilter(watched, event);
+}
+
+void NewDocDialog::createFromWebItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString extension = webKindExtension(item->text(), m_webPageCaption);
+    if (!extension.isEmpty())
+        createDocument(extension);
+}
+
+void NewDocDialog::createFromOtherItem(QListWidgetItem *item)
+{
+    if (!item)
+        return;
+    const QString extension = otherKindExtension(m_other->row(item));
+    if (!extension.isEmpty())
+        createDocument(extension);
+}
+
+void NewDocDialog::makeRoomForDocument()
+{
+    if (!m_docs.currentEditor() || m_docs.canAddNewTab())
+        m_docs.newTab();
+}
+
+void NewDocDialog::createDocument(const QString &extension)
+{
+    makeRoomForDocument();
+    m_docs.setFileTypeByName(starterFileName(extension));
+    if (ui::EditorView *e = m_docs.currentEditor()) {
+        const QString starter = starterText(m_folders, extension);
+        if (!starter.isEmpty())
+            e->setDocumentBytes(starter.toUtf8()); // clears the modified flag too
+        e->setModified(false);
+        e->setFocus();
+    }
+    accept();
+}
+
+void NewDocDialog::fillTemplateTree()
+{
+    m_tree->clear();
+    m_description->clear();
+    m_picture->clear();
+    for (const TemplateCategory &cat : m_catalogue.categories()) {
+        auto *node = new QTreeWidgetItem(m_tree, {cat.name});
+        node->setData(0, kKeyRole, cat.key);
+        for (const TemplateEntry &t : cat.templates) {
+            auto *leaf = new QTreeWidgetItem(node, {t.name});
+            leaf->setData(0, kKeyRole, QString::number(t.number));
+        }
+    }
+    m_tree->expandAll();
+}
+
+const TemplateEntry *NewDocDialog::chosenTemplate() const
+{
+    const QTreeWidgetItem *item = m_tree->currentItem();
+    if (!item || item->childCount() > 0 || !item->parent())
+        return nullptr;
+    return m_catalogue.find(item->parent()->data(0, kKeyRole).toString(), item->data(0, kKeyRole).toString().toInt());
+}
+
+void NewDocDialog::showTemplateChoice()
+{
+    const TemplateEntry *t = chosenTemplate();
+    m_description->setText(t ? t->description : QString());
+    m_picture->clear();
+    if (!t)
+        return;
+    if (const auto file = m_catalogue.previewFile(*t)) {
+        const QPixmap picture(*file);
+        if (!picture.isNull())
+            m_picture->setPixmap(picture.scaled(m_picture->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    }
+}
+
+void NewDocDialog::createFromTemplate()
+{
+    const TemplateEntry *t = chosenTemplate();
+    if (!t)
+        return;
+    if (t->site) {
+        createSite(*t);
+        return;
+    }
+    const auto page = m_catalogue.pageFile(*t);
+    const QString html = page ? app::readDataText(*page, 1251).value_or(QString()) : QString();
+    accept();
+    makeRoomForDocument();
+    if (ui::EditorView *e = m_docs.currentEditor()) {
+        e->setDocumentBytes(html.toUtf8());
+        m_docs.setFileTypeByName(starterFileName(QStringLiteral("htm")));
+        e->setFocus();
+    }
+}
+
+void NewDocDialog::createSite(const TemplateEntry &t)
+{
+    const QString folder = m_chooseFolder(this, text(txt::SiteFolderChooserTitle));
+    if (folder.isEmpty())
+        return;
+    if (ui::askQuestion(this, prefs::formatMessage(text(txt::CopySiteTemplatePrompt), folder), true) != QMessageBox::Yes)
+        return;
+    const auto source = m_catalogue.siteFolder(t);
+    const SiteCopyPlan plan = source ? planSiteCopy(*source, folder) : SiteCopyPlan();
+    bool replace = false;
+    if (plan.blocked.isEmpty() && !plan.existing.isEmpty()) {
+        const QString question = prefs::formatMessage(text(txt::TemplateReplaceFiles), {folder, listedNames(plan.existing)});
+        if (ui::askQuestion(this, question) != QMessageBox::Yes)
+            return;
+        replace = true;
+    }
+    QString failed;
+    if (!source || !copySite(plan, *source, folder, replace, &failed)) {
+        QString message = text(txt::SiteTemplateCopyFailed);
+        if (!failed.isEmpty())
+            message += QLatin1Char('\n') + failed;
+        ui::showWarning(this, message);
+        return;
+    }
+    ui::showInfo(this, text(txt::SiteTemplateCopied));
+    accept();
+    makeRoomForDocument();
+    m_docs.openByPath(siteStartPage(folder));
+}
+
+} // namespace qm::documents
