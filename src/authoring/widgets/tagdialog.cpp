@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -193,6 +194,13 @@ void TagDialog::insert(const Insertion &insertion)
 void TagDialog::showMessage(int text)
 {
     ui::showWarning(this, m_ctx.lang ? prefs::formatMessage(m_ctx.lang->text(text)) : QString::number(text));
+}
+
+QColor TagDialog::chooseColour(const QColor &initial)
+{
+    if (m_ctx.chooseColour)
+        return m_ctx.chooseColour(this, initial);
+    return QColorDialog::getColor(initial, this);
 }
 
 void TagDialog::guarded(const std::function<void()> &handler)

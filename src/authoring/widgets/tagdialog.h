@@ -8,6 +8,7 @@
 #include "authoring/textbuffer.h"
 #include "ui/filechooser.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
@@ -22,6 +23,10 @@ class QHBoxLayout;
 
 namespace qm::app {
 class MainIni;
+class TempFileList;
+}
+namespace qm::ui {
+class BrowserView;
 }
 namespace qm::prefs {
 class LanguageTable;
@@ -51,6 +56,16 @@ struct TagDialogContext {
     ui::FileChooser chooseFile = ui::chooseWithDialog;
     // Asks the relative-path question and returns the value to store; empty: the question window.
     std::function<int(QWidget *parent)> askRelativePath;
+    // The system colour dialog: the chosen colour, or an invalid one when cancelled; empty: the
+    // toolkit's dialog.
+    std::function<QColor(QWidget *parent, const QColor &initial)> chooseColour;
+    // Where the dialogs that preview markup write their page (the program's "temp/" folder), and the
+    // list of files deleted at exit.
+    QString tempFolder;
+    app::TempFileList *tempFiles = nullptr;
+    // Makes the embedded browser of a preview; empty: the real one. It may give nullptr (no browser
+    // engine): the preview is then only written to its file.
+    std::function<ui::BrowserView *(QWidget *parent)> makeBrowser;
 };
 
 // An Inserter over the current buffer: InsertText with the upper-case-tags setting as it is now.
@@ -94,6 +109,8 @@ protected:
     void insert(const Insertion &insertion);
     // A language text in a message box titled with the product name; the dialog stays open.
     void showMessage(int text);
+    // The system colour dialog through the context; an invalid colour when cancelled.
+    QColor chooseColour(const QColor &initial);
     // Runs an insert handler; a failure it throws (a refused settings write) is shown and the dialog
     // stays open.
     void guarded(const std::function<void()> &handler);
