@@ -126,6 +126,12 @@ private:
     void updateBookmarkChecks(bool editorMenu);
     authoring::TagDialogContext tagDialogContext();
     void openTagDialog(authoring::TagDialogKind kind);
+    // The tag dialog of a kind, made on first use; nullptr for a kind without one.
+    authoring::TagDialog *tagDialog(authoring::TagDialogKind kind);
+    // "Редактировать цвет": the colour dialog replacing the "#rrggbb" code under the menu's pointer.
+    void editColourCode();
+    // Shows "Редактировать цвет" in the editor's menu only over a colour code.
+    void offerColourEditing();
     void registerMenuOpening();
     void loadLanguage();
     void loadToolkitTexts(const QString &languageFolder);
@@ -171,6 +177,8 @@ private:
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
     QHash<int, authoring::TagDialog *> m_tagDialogs;   // by TagDialogKind, created on first use
     authoring::TableGridPopup *m_tableGrid = nullptr;
+    QPoint m_editorMenuPoint;      // where the editor's context menu was asked for (global)
+    long m_menuColourCode = -1;    // the "#" of the colour code under it, or -1
 };
 
 } // namespace qm::app
