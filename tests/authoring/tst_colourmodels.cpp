@@ -7,6 +7,8 @@
 
 using namespace qm::authoring;
 
+// Printed by GoogleTest through argument-dependent lookup, so beside the types.
+namespace qm::authoring {
 static void PrintTo(const Rgb &c, std::ostream *os)
 {
     *os << '(' << c.r << ", " << c.g << ", " << c.b << ')';
@@ -19,6 +21,7 @@ static void PrintTo(const Cmyk &c, std::ostream *os)
 {
     *os << "C" << c.c << " M" << c.m << " Y" << c.y << " K" << c.k;
 }
+} // namespace qm::authoring
 static void PrintTo(const QString &s, std::ostream *os)
 {
     *os << '"' << s.toStdString() << '"';
