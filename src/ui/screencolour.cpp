@@ -33,7 +33,7 @@ public:
         return QDBusConnection::sessionBus().connect(QLatin1String(kPortalService), m_path,
                                                      QStringLiteral("org.freedesktop.portal.Request"),
                                                      QStringLiteral("Response"), this,
-                                                     SLOT(response(uint, QVariantMap)));
+                                                     SLOT(response(uint,QVariantMap)));
     }
 
     void finish(PortalPick pick, const QColor &colour = {})
@@ -44,7 +44,7 @@ public:
         QDBusConnection::sessionBus().disconnect(QLatin1String(kPortalService), m_path,
                                                  QStringLiteral("org.freedesktop.portal.Request"),
                                                  QStringLiteral("Response"), this,
-                                                 SLOT(response(uint, QVariantMap)));
+                                                 SLOT(response(uint,QVariantMap)));
         if (m_context)
             m_done(pick, colour);
         deleteLater();

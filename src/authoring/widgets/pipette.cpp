@@ -7,6 +7,7 @@
 #include <QCursor>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QWindow>
 
 namespace qm::authoring {
 
@@ -36,6 +37,7 @@ void PickerForm::showEvent(QShowEvent *event)
 {
     m_caption = m_lang ? m_lang->text(txt::PipetteCaption) : QStringLiteral("Ctrl+Enter");
     m_picked = false;
+    m_grabTries = 0;
     m_timer.start();
     grabKeyboard();
     QWidget::showEvent(event);
@@ -50,6 +52,9 @@ void PickerForm::hideEvent(QHideEvent *event)
 
 void PickerForm::tick()
 {
+    constexpr int kMaxGrabTries = 20;
+    if (m_grabTries < kMaxGrabTries && windowHandle() && isVisible())
+        m_grabTries = windowHandle()->setKeyboardGrabEnabled(true) ? kMaxGrabTries : m_grabTries + 1;
     const QPoint at = m_pointer();
     move(at + QPoint(kPointerOffset, kPointerOffset));
     if (const std::optional<QColor> c = m_sampler(at)) {

@@ -56,6 +56,7 @@ private:
     QColor m_colour{Qt::black};
     QString m_caption;
     bool m_picked = false;
+    int m_grabTries = 0; // the desktop takes the keyboard grab only once the window is mapped
 };
 
 } // namespace qm::authoring
