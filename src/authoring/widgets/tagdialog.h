@@ -17,7 +17,9 @@
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
+class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QHBoxLayout;
 
@@ -80,6 +82,8 @@ int askRelativePathQuestion(QWidget *parent, const prefs::LanguageTable &lang);
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text);
 QComboBox *namedList(QWidget *parent, const char *name, const QStringList &items, bool editable = false);
 QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title);
+QCheckBox *namedCheck(QWidget *parent, const char *name, const QString &text);
+QRadioButton *namedRadio(QWidget *parent, const char *name, const QString &text);
 
 // Discards every typed character but the digits and Backspace (keys without text pass).
 void installDigitFilter(QLineEdit *edit);
