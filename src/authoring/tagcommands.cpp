@@ -172,11 +172,20 @@ TagDialogKind tagDialogFor(const QString &commandName)
         {"Link1", TagDialogKind::Link},        {"ToolButton67", TagDialogKind::Link},
         {"N50", TagDialogKind::Select},
         {"URLDeEncoder1", TagDialogKind::UrlEncoder},
+        {"Coloradjuster1", TagDialogKind::Colour}, {"ToolButton73", TagDialogKind::Colour},
+        {"Texttags1", TagDialogKind::Text},    {"ToolButton20", TagDialogKind::Text},
+        {"Nonstandarttags1", TagDialogKind::Marquee},
+        {"Body1", TagDialogKind::Body},
     };
     for (const auto &d : kDialogs)
         if (commandName == QLatin1String(d.name))
             return d.dialog;
     return TagDialogKind::None;
+}
+
+bool opensModeless(const QString &commandName)
+{
+    return commandName == QLatin1String("ToolButton20");
 }
 
 } // namespace qm::authoring

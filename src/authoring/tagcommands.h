@@ -44,7 +44,13 @@ enum class TagDialogKind {
     Link,       // Link1, ToolButton67
     Select,     // N50
     UrlEncoder, // URLDeEncoder1
+    Colour,     // Coloradjuster1, ToolButton73
+    Text,       // Texttags1, ToolButton20 (without blocking the main window)
+    Marquee,    // Nonstandarttags1
+    Body,       // Body1
 };
 TagDialogKind tagDialogFor(const QString &commandName);
+// Whether the command shows its dialog without blocking the main window.
+bool opensModeless(const QString &commandName);
 
 } // namespace qm::authoring

@@ -133,6 +133,7 @@ inline constexpr int ReplaceWithLabel = 1078;               // search window: la
 inline constexpr int BadRegularExpression = 1079;           // search: the regular expression is wrong: %1 (the engine's words) at character %2
 inline constexpr int SearchTooComplex = 1080;               // search: the regular expression took too many steps or too long; nothing changed
 inline constexpr int PreviewFollowsTyping = 1081;           // view menu: the visible preview follows the text as it is typed
+inline constexpr int PipetteUnavailable = 1086;             // colour dialog: the screen cannot be read and the desktop has no colour picker
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -337,6 +338,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
     PreviewFollowsTyping, NewDocTemplatesPage, NewDocCreate, TemplateReplaceFiles, WizardRefreshInterval,
+    PipetteUnavailable,
 };
 
 } // namespace qm::txt

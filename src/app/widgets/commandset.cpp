@@ -59,8 +59,9 @@ void CommandSet::build(QMenuBar *menuBar, QToolBar *mainToolBar, QWidget *toolPa
             }
         }
         if (def.kind == ItemKind::Separator) {
+            // A named separator can be found in its menu by that name (it is no command).
             if (parentMenu)
-                parentMenu->addSeparator();
+                parentMenu->addSeparator()->setObjectName(name);
             continue;
         }
         QAction *a = nullptr;

@@ -195,6 +195,7 @@ void MainForm::buildWidgets()
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
+        m_editorMenuPoint = global;
         if (QMenu *m = m_commands->menu(QString::fromLatin1(kEditorMenu)))
             m->popup(global);
     });

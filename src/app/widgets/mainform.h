@@ -130,6 +130,12 @@ private:
     void openTagDialog(authoring::TagDialogKind kind);
     void openNewDocumentDialog();
     void openHeadWizard();
+    // The tag dialog of a kind, made on first use; nullptr for a kind without one.
+    authoring::TagDialog *tagDialog(authoring::TagDialogKind kind);
+    // "Редактировать цвет": the colour dialog replacing the "#rrggbb" code under the menu's pointer.
+    void editColourCode();
+    // Shows "Редактировать цвет" in the editor's menu only over a colour code.
+    void offerColourEditing();
     void registerMenuOpening();
     void loadLanguage();
     void loadToolkitTexts(const QString &languageFolder);
@@ -177,6 +183,8 @@ private:
     authoring::TableGridPopup *m_tableGrid = nullptr;
     documents::NewDocDialog *m_newDoc = nullptr;       // created on first use
     authoring::HtmlWizard *m_headWizard = nullptr;     // created on first use
+    QPoint m_editorMenuPoint;      // where the editor's context menu was asked for (global)
+    long m_menuColourCode = -1;    // the "#" of the colour code under it, or -1
 };
 
 } // namespace qm::app

@@ -31,6 +31,7 @@
 #include <QScreen>
 #include <QStatusBar>
 #include <QTabWidget>
+#include <QTimer>
 #include <QToolButton>
 
 namespace qm::app {
@@ -276,7 +277,13 @@ void MainForm::registerMenuOpening()
     onOpen(kEditorMenu, [this, editState] {
         editState();
         updateBookmarkChecks(true);
+        offerColourEditing();
     });
+    if (QMenu *m = m_commands->menu(QString::fromLatin1(kEditorMenu)))
+        connect(m, &QMenu::aboutToHide, this, [this] {
+            // The chosen item runs first; afterwards the code found under the pointer is forgotten.
+            QTimer::singleShot(0, this, [this] { m_menuColourCode = -1; });
+        });
     onOpen("N80", [this] { updateBookmarkChecks(false); });
     // The search commands are offered for a document with text. When the menu closes they are all
     // enabled again, so that their shortcuts keep working once the document has text.

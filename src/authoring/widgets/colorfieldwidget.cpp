@@ -32,10 +32,10 @@ QString ColorField::text() const
     return m_edit->text();
 }
 
-void ColorField::clear()
+void ColorField::clear(std::optional<app::Color> background)
 {
     m_edit->clear();
-    setBackground(std::nullopt);
+    setBackground(background);
 }
 
 bool ColorField::eventFilter(QObject *watched, QEvent *event)

@@ -31,8 +31,8 @@ public:
     QString value() const { return colorValue(text()); }
     // The recognised colour; none while the field shows the window colours.
     std::optional<app::Color> background() const { return m_background; }
-    // Empties the text; the field shows the window colours.
-    void clear();
+    // Empties the text; the field shows the window colours, or the given background.
+    void clear(std::optional<app::Color> background = std::nullopt);
 
 protected:
     bool eventFilter(QObject *watched, QEvent *event) override;

@@ -10,6 +10,7 @@
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QColorDialog>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -17,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
 
@@ -153,6 +155,20 @@ QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title)
     return g;
 }
 
+QCheckBox *namedCheck(QWidget *parent, const char *name, const QString &text)
+{
+    auto *c = new QCheckBox(text, parent);
+    c->setObjectName(QLatin1String(name));
+    return c;
+}
+
+QRadioButton *namedRadio(QWidget *parent, const char *name, const QString &text)
+{
+    auto *r = new QRadioButton(text, parent);
+    r->setObjectName(QLatin1String(name));
+    return r;
+}
+
 TagDialog::TagDialog(const TagDialogContext &ctx, const char *className, QWidget *parent)
     : QDialog(parent), m_ctx(ctx)
 {
@@ -193,6 +209,13 @@ void TagDialog::insert(const Insertion &insertion)
 void TagDialog::showMessage(int text)
 {
     ui::showWarning(this, m_ctx.lang ? prefs::formatMessage(m_ctx.lang->text(text)) : QString::number(text));
+}
+
+QColor TagDialog::chooseColour(const QColor &initial)
+{
+    if (m_ctx.chooseColour)
+        return m_ctx.chooseColour(this, initial);
+    return QColorDialog::getColor(initial, this);
 }
 
 void TagDialog::guarded(const std::function<void()> &handler)

@@ -8,6 +8,7 @@
 #include "authoring/textbuffer.h"
 #include "ui/filechooser.h"
 
+#include <QColor>
 #include <QDialog>
 #include <QPushButton>
 #include <QString>
@@ -16,12 +17,18 @@
 class QAbstractButton;
 class QGroupBox;
 class QLabel;
+class QCheckBox;
 class QComboBox;
+class QRadioButton;
 class QLineEdit;
 class QHBoxLayout;
 
 namespace qm::app {
 class MainIni;
+class TempFileList;
+}
+namespace qm::ui {
+class BrowserView;
 }
 namespace qm::prefs {
 class LanguageTable;
@@ -51,6 +58,16 @@ struct TagDialogContext {
     ui::FileChooser chooseFile = ui::chooseWithDialog;
     // Asks the relative-path question and returns the value to store; empty: the question window.
     std::function<int(QWidget *parent)> askRelativePath;
+    // The system colour dialog: the chosen colour, or an invalid one when cancelled; empty: the
+    // toolkit's dialog.
+    std::function<QColor(QWidget *parent, const QColor &initial)> chooseColour;
+    // Where the dialogs that preview markup write their page (the program's "temp/" folder), and the
+    // list of files deleted at exit.
+    QString tempFolder;
+    app::TempFileList *tempFiles = nullptr;
+    // Makes the embedded browser of a preview; empty: the real one. It may give nullptr (no browser
+    // engine): the preview is then only written to its file.
+    std::function<ui::BrowserView *(QWidget *parent)> makeBrowser;
 };
 
 // An Inserter over the current buffer: InsertText with the upper-case-tags setting as it is now.
@@ -65,6 +82,8 @@ int askRelativePathQuestion(QWidget *parent, const prefs::LanguageTable &lang);
 QLabel *namedLabel(QWidget *parent, const char *name, const QString &text);
 QComboBox *namedList(QWidget *parent, const char *name, const QStringList &items, bool editable = false);
 QGroupBox *namedGroup(QWidget *parent, const char *name, const QString &title);
+QCheckBox *namedCheck(QWidget *parent, const char *name, const QString &text);
+QRadioButton *namedRadio(QWidget *parent, const char *name, const QString &text);
 
 // Discards every typed character but the digits and Backspace (keys without text pass).
 void installDigitFilter(QLineEdit *edit);
@@ -94,6 +113,8 @@ protected:
     void insert(const Insertion &insertion);
     // A language text in a message box titled with the product name; the dialog stays open.
     void showMessage(int text);
+    // The system colour dialog through the context; an invalid colour when cancelled.
+    QColor chooseColour(const QColor &initial);
     // Runs an insert handler; a failure it throws (a refused settings write) is shown and the dialog
     // stays open.
     void guarded(const std::function<void()> &handler);

@@ -171,7 +171,10 @@ int DocumentTabs::newTab(bool initialForm)
     }
     editor->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(editor, &QWidget::customContextMenuRequested, this,
-            [this, editor](const QPoint &p) { emit editorMenuRequested(editor->mapToGlobal(p)); });
+            [this, editor](const QPoint &p) {
+                // A scroll area reports the point in its viewport.
+                emit editorMenuRequested(editor->viewport()->mapToGlobal(p));
+            });
 
     const int index = m_vars.add();
     m_vars.setCurrent(index);
