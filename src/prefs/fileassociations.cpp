@@ -35,7 +35,7 @@ bool writeText(const QString &path, const QString &text, QString *error)
 {
     if (!QDir().mkpath(QFileInfo(path).absolutePath())) {
         if (error)
-            *error = QStringLiteral("%1: the folder cannot be made").arg(QDir::toNativeSeparators(path));
+            *error = QDir::toNativeSeparators(QFileInfo(path).absolutePath());
         return false;
     }
     QString why;
@@ -51,7 +51,7 @@ bool removeFile(const QString &path, QString *error)
     if (!QFileInfo::exists(path) || QFile::remove(path))
         return true;
     if (error)
-        *error = QStringLiteral("%1 cannot be removed").arg(QDir::toNativeSeparators(path));
+        *error = QDir::toNativeSeparators(path);
     return false;
 }
 

@@ -22,8 +22,9 @@ public:
 
     // Makes the program the handler of exactly these extensions (".htm", ".php"): what an earlier
     // call registered for extensions no longer listed is removed and the defaults it replaced come
-    // back (unless the user has chosen another program since). False with *error when a file could
-    // not be written; the files already written stay, and the record matches them.
+    // back (unless the user has chosen another program since). False with *error (the file or folder,
+    // and the system's words when it gave any) when a file could not be written; the files written
+    // before stay.
     bool apply(const QStringList &extensions, QString *error = nullptr);
 
     // The MIME type an extension is registered under: its known type, else a type of our own.

@@ -132,6 +132,8 @@ inline constexpr int FileNotWritten = 1031;                 // save to file: %1 
 inline constexpr int ReplaceWithLabel = 1078;               // search window: label of the replacement text
 inline constexpr int BadRegularExpression = 1079;           // search: the regular expression is wrong: %1 (the engine's words) at character %2
 inline constexpr int SearchTooComplex = 1080;               // search: the regular expression took too many steps or too long; nothing changed
+inline constexpr int AssociationsNotSaved = 1081;          // preferences: the file associations could not be saved: %1 (file and reason)
+inline constexpr int EncodingsNotRewritten = 1082;         // preferences: the encoding list %1 could not be rewritten; the reason follows
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -331,6 +333,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
+    AssociationsNotSaved, EncodingsNotRewritten,
 };
 
 } // namespace qm::txt

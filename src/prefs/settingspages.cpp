@@ -93,30 +93,28 @@ int relativePathSetting(const GeneralPage &page)
     return (page.neverAskRelativePath ? 2 : 0) + (page.computeRelativePath ? 1 : 0);
 }
 
-void saveGeneralPage(const GeneralPage &page, app::MainIni &ini, const QString &languageFolder, int codePage)
+GeneralPageSave saveGeneralPage(const GeneralPage &page, app::MainIni &ini, const QString &languageFolder,
+                                int codePage)
 {
     using namespace app::keys;
+    GeneralPageSave out;
     ini.write(GroupUndo, !page.detailedUndo);
     ini.write(TipsAtStartup, !page.hideTips);
     ini.write(UpperCaseTags, page.upperCaseTags);
-    if (page.defaultEncoding > 0) {
-        QString error;
-        if (!swapDefaultEncoding(encodingsPath(languageFolder), page.defaultEncoding, codePage, &error))
-            throw app::IniWriteError(encodingsPath(languageFolder), error);
-    }
+    out.encodingsPath = encodingsPath(languageFolder);
+    if (page.defaultEncoding > 0)
+        out.encodingsRewritten = swapDefaultEncoding(out.encodingsPath, page.defaultEncoding, codePage, &out.reason);
     app::MainIni(langSettingsPath(languageFolder), codePage)
         .WriteInteger(QStringLiteral("LangSettings"), QStringLiteral("EnableCyrDetection"), page.detectCyrillic ? 1 : 0);
     ini.write(CalcRelativePath, relativePathSetting(page));
+    return out;
 }
 
-bool swapDefaultEncoding(const QString &path, int index, int codePage, QString *error)
+bool swapDefaultEncoding(const QString &path, int index, int codePage, QString *reason)
 {
     const app::DataFile file = app::readDataFile(path, codePage);
-    if (file.state != app::DataFile::State::Read || !file.exact) {
-        if (error)
-            *error = QStringLiteral("cannot be read");
+    if (file.state != app::DataFile::State::Read || !file.exact)
         return false;
-    }
     const QString eol = file.text.contains(QLatin1String("\r\n")) ? QStringLiteral("\r\n") : QStringLiteral("\n");
     QStringList lines = file.text.split(QRegularExpression(QStringLiteral("\r\n|\r|\n")));
     // Entries are the lines that are not blank, as the list reads them.
@@ -124,15 +122,12 @@ bool swapDefaultEncoding(const QString &path, int index, int codePage, QString *
     for (int i = 0; i < lines.size(); ++i)
         if (!lines[i].trimmed().isEmpty())
             entryLines << i;
-    if (index < 0 || index >= entryLines.size()) {
-        if (error)
-            *error = QStringLiteral("has no entry %1").arg(index + 1);
+    if (index < 0 || index >= entryLines.size())
         return false;
-    }
     if (index == 0)
         return true;
     lines.swapItemsAt(entryLines[0], entryLines[index]);
-    return app::writeFileAtomically(path, lines.join(eol).toUtf8(), error);
+    return app::writeFileAtomically(path, lines.join(eol).toUtf8(), reason);
 }
 
 // ---- editor -----------------------------------------------------------------------------------------

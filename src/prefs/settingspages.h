@@ -48,14 +48,22 @@ struct GeneralPage {
 GeneralPage loadGeneralPage(const app::MainIni &ini, const QString &languageFolder, int codePage = 1251);
 // "CalcRelativePath" as the two boxes give it: 2 for never asking plus 1 for computing.
 int relativePathSetting(const GeneralPage &page);
-// Writes the page. Throws app::IniWriteError when a file cannot be written (what was written before
-// stays written); an "Encodings.txt" that cannot be read or rewritten is reported the same way.
-void saveGeneralPage(const GeneralPage &page, app::MainIni &ini, const QString &languageFolder, int codePage = 1251);
+struct GeneralPageSave {
+    bool encodingsRewritten = true; // false: "Encodings.txt" could not be read or rewritten
+    QString encodingsPath;
+    QString reason;                 // the system's words, when it gave any
+};
+// Writes the page; an encoding list that cannot be rewritten is reported in the result and the
+// other settings are written all the same. Throws app::IniWriteError when a settings file cannot be
+// written (what was written before stays written).
+GeneralPageSave saveGeneralPage(const GeneralPage &page, app::MainIni &ini, const QString &languageFolder,
+                                int codePage = 1251);
 
 // Rewrites the encoding list so that its entry `index` (counted over the lines that are not blank)
-// becomes the first line and the former first line takes its place. False with *error set when the
-// file cannot be read or written or has no such entry; the file is then unchanged.
-bool swapDefaultEncoding(const QString &path, int index, int codePage, QString *error = nullptr);
+// becomes the first line and the former first line takes its place. False when the file cannot be
+// read or written or has no such entry (*reason: the system's words, when it gave any); the file is
+// then unchanged.
+bool swapDefaultEncoding(const QString &path, int index, int codePage, QString *reason = nullptr);
 
 // ---- editor -----------------------------------------------------------------------------------------
 

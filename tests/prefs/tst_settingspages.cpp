@@ -2,6 +2,7 @@
 // the relative-path bits, the editor page's stops, the association list and the correction file.
 #include "app/inidocument.h"
 #include "app/mainini.h"
+#include "app/settingskeys.h"
 #include "prefs/languagetable.h"
 #include "prefs/settingspages.h"
 #include "support/testfolder.h"
@@ -131,9 +132,14 @@ TEST(SettingsPages, DefaultEncodingSwapsWithTheFirstLine)
     EXPECT_EQ(t.read(QString::fromLatin1(kLanguage) + QStringLiteral("Encodings.txt")),
               QByteArray("866=DOS 866\r\n1251=Windows-1251\r\n65001=UTF-8\r\n\r\n20866=KOI8-R\r\n"));
     // An entry past the end is refused and leaves the file.
-    QString error;
-    EXPECT_FALSE(swapDefaultEncoding(path, 4, 1251, &error));
-    EXPECT_FALSE(error.isEmpty());
+    EXPECT_FALSE(swapDefaultEncoding(path, 4, 1251));
+    // A list that cannot be read is reported and the other settings are still written.
+    page.defaultEncoding = 1;
+    page.upperCaseTags = true;
+    QFile::remove(path);
+    EXPECT_FALSE(saveGeneralPage(page, ini, folder).encodingsRewritten);
+    EXPECT_TRUE(ini.read(qm::app::keys::UpperCaseTags));
+    t.write(QString::fromLatin1(kLanguage) + QStringLiteral("Encodings.txt"), "866=DOS 866\r\n1251=Windows-1251\r\n");
     EXPECT_EQ(loadGeneralPage(ini, folder).encodings.first(), QStringLiteral("DOS 866"));
 }
 

@@ -777,7 +777,7 @@ void TestFtpClient::cancelStopsATransferAtOnceAndReconnects()
             QTRY_VERIFY_WITH_TIMEOUT(progress->findChild<QProgressBar *>()->value() > 0, kWait);
             QVERIFY(progress->findChild<QLabel *>(QStringLiteral("Label1"))->text().contains(QStringLiteral("\"big.bin\"")));
             sinceCancel.start();
-            click(progress, "CancelButton");
+            click(progress, "BtnCancel");
         });
         click(w, "ReplaceButton");
     });
@@ -803,7 +803,7 @@ void TestFtpClient::cancelStopsATransferAtOnceAndReconnects()
     whenShown(QStringLiteral("TFTPProgressForm"), [&](QWidget *progress) {
         QTRY_VERIFY_WITH_TIMEOUT(progress->findChild<QProgressBar *>()->value() > 0, kWait);
         sinceCancel.start();
-        click(progress, "CancelButton");
+        click(progress, "BtnCancel");
     });
     Harness::select(h.localPane(), {QStringLiteral("up.bin")});
     QVERIFY(Harness::drop(h.localPane(), h.remotePane()));

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <initializer_list>
 #include <vector>
 
 class QActionGroup;
@@ -50,6 +51,9 @@ class MacroController;
 }
 namespace qm::search {
 class SearchController;
+}
+namespace qm::prefs {
+class SettingsForm;
 }
 namespace qm::authoring {
 class TagDialog;
@@ -99,6 +103,10 @@ public:
     void bringToForeground();
 
     void switchLanguage(const QString &name);
+    // The preferences window, made on first use; at the browsers page with a label marked when
+    // markedLabel is given.
+    prefs::SettingsForm *settingsForm();
+    void openSettings(const QString &markedLabel = QString());
     void minimiseToTray();
     void restoreFromTray();
     void reportError(const QString &message);
@@ -131,6 +139,9 @@ private:
     void loadToolkitTexts(const QString &languageFolder);
     void buildLanguageMenu();
     void applyViewSwitches();
+    // The view switches with these menu items or buttons, as the store now says.
+    void refreshViewSwitches(std::initializer_list<const char *> names);
+    void recolour(const QString &scheme);
     void showSiteManager(bool on);
     void showFtpClient();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
@@ -171,6 +182,7 @@ private:
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
     QHash<int, authoring::TagDialog *> m_tagDialogs;   // by TagDialogKind, created on first use
     authoring::TableGridPopup *m_tableGrid = nullptr;
+    prefs::SettingsForm *m_settings = nullptr; // made on first use
 };
 
 } // namespace qm::app
