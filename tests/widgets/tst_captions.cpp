@@ -34,10 +34,6 @@ QStringList differences(const prefs::LanguageTable &lang, QStringList *absent)
 {
     QStringList out;
     for (const prefs::CaptionWindow &table : prefs::captionTable()) {
-        // The FTP window's menu items and panes still carry names of their own (it captions them
-        // itself, checked by its own test); it is left out until it takes the table's names.
-        if (QLatin1String(table.window) == QLatin1String("TFTPClientForm"))
-            continue;
         const QList<QWidget *> windows = windowsNamed(table.window);
         if (windows.isEmpty()) {
             *absent << QLatin1String(table.window);
