@@ -72,6 +72,13 @@ inline constexpr const char *TextFont = "text";
 inline constexpr SwitchKey AutoCorrect{"correct", "enabled", false};
 inline constexpr SwitchKey AutoCorrectCase{"correct", "case", false};
 inline constexpr SwitchKey UpperCaseTags{"general", "UpperCaseTags", false};
+// Undo takes typing as one step per group of keys (false: every change is its own step).
+inline constexpr SwitchKey GroupUndo{"general", "GroupUndo", false};
+// The tip of the day is shown at start-up.
+inline constexpr SwitchKey TipsAtStartup{"tips", "tips", false};
+// The file extensions the program is registered to open (".htm|.php"); "Editor" is the section
+// "editor" (section names compare without regard to case).
+inline constexpr StringKey AssocList{"Editor", "assoclist", ""};
 // The remembered answer of the relative-path question: bit 0 the answer was Yes, bit 1 do not ask.
 inline constexpr IntKey CalcRelativePath{"common", "CalcRelativePath", 0, 0, 3};
 

@@ -134,6 +134,8 @@ inline constexpr int BadRegularExpression = 1079;           // search: the regul
 inline constexpr int SearchTooComplex = 1080;               // search: the regular expression took too many steps or too long; nothing changed
 inline constexpr int PreviewFollowsTyping = 1081;           // view menu: the visible preview follows the text as it is typed
 inline constexpr int PipetteUnavailable = 1086;             // colour dialog: the screen cannot be read and the desktop has no colour picker
+inline constexpr int AssociationsNotSaved = 1087;          // preferences: the file associations could not be saved: %1 (file and reason)
+inline constexpr int EncodingsNotRewritten = 1088;         // preferences: the encoding list %1 could not be rewritten; the reason follows
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -339,6 +341,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
     PreviewFollowsTyping, NewDocTemplatesPage, NewDocCreate, TemplateReplaceFiles, WizardRefreshInterval,
     PipetteUnavailable,
+    AssociationsNotSaved, EncodingsNotRewritten,
 };
 
 } // namespace qm::txt

@@ -220,7 +220,7 @@ class TestFtpClient : public QObject {
                 QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, p);
                 QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, p);
             });
-            menuItem("Connect");
+            menuItem("N2");
         }
         void waitIdle() const { QTRY_VERIFY_WITH_TIMEOUT(!ftp->isBusy(), kWait); }
     };
@@ -272,7 +272,7 @@ void TestFtpClient::openedFromTheMainWindowInBothLanguages()
     h.open("English");
     h.form->switchLanguage(QStringLiteral("Русский"));
     QCOMPARE(h.ftp->windowTitle(), QStringLiteral("FTP-эксплорер"));
-    QCOMPARE(h.ftp->action(QStringLiteral("Disconnect"))->text(), QStringLiteral("Разорвать соединение"));
+    QCOMPARE(h.ftp->action(QStringLiteral("N3"))->text(), QStringLiteral("Разорвать соединение"));
 }
 
 void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
@@ -317,18 +317,18 @@ void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
     // New folder and file from the pane's menu; a name with a slash is refused.
     test::ModalCloser closer(QMessageBox::Yes);
     h.typedName = QStringLiteral("made");
-    h.ftp->action(QStringLiteral("LocalNewFolder"))->trigger();
+    h.ftp->action(QStringLiteral("N10"))->trigger();
     QVERIFY(QFileInfo(h.local + QStringLiteral("made")).isDir());
     h.typedName = QStringLiteral("new.htm");
-    h.ftp->action(QStringLiteral("LocalNewFile"))->trigger();
+    h.ftp->action(QStringLiteral("N9"))->trigger();
     QVERIFY(QFileInfo(h.local + QStringLiteral("new.htm")).isFile());
     h.typedName = QStringLiteral("../evil.htm");
-    h.ftp->action(QStringLiteral("LocalNewFile"))->trigger();
+    h.ftp->action(QStringLiteral("N9"))->trigger();
     QCOMPARE(closer.texts.last(), h.lang.text(txt::NameUnusable));
     QVERIFY(!QFileInfo::exists(h.dir.file(QStringLiteral("evil.htm"))));
     // A new file over an existing one leaves it as it is.
     h.typedName = QStringLiteral("A.txt");
-    h.ftp->action(QStringLiteral("LocalNewFile"))->trigger();
+    h.ftp->action(QStringLiteral("N9"))->trigger();
     QCOMPARE(QFileInfo(h.local + QStringLiteral("A.txt")).size(), 1024);
 
     // Rename in place: F2, type, Enter.
@@ -345,7 +345,7 @@ void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
     // Renaming onto an existing file is refused and loses nothing.
     Harness::clickRow(pane, QStringLiteral("page.htm"));
     h.typedName = QStringLiteral("A.txt");
-    h.ftp->action(QStringLiteral("LocalRename"))->trigger();
+    h.ftp->action(QStringLiteral("N7"))->trigger();
     QVERIFY(QFileInfo::exists(h.local + QStringLiteral("page.htm")));
     QCOMPARE(QFileInfo(h.local + QStringLiteral("A.txt")).size(), 1024);
 
@@ -367,7 +367,7 @@ void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
     pane->scrollToItem(pane->itemFor(QStringLiteral("f40.txt")), QAbstractItemView::PositionAtTop);
     const QString topBefore = pane->itemAt(QPoint(1, 1))->text(0);
     QCOMPARE(topBefore, QStringLiteral("f40.txt"));
-    h.ftp->action(QStringLiteral("LocalRefresh"))->trigger();
+    h.ftp->action(QStringLiteral("N4"))->trigger();
     QCOMPARE(pane->itemAt(QPoint(1, 1))->text(0), topBefore);
 
     // From "/" the ".." row shows the places; "/" and the home folder are among them.
@@ -378,7 +378,7 @@ void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()
     QVERIFY(h.localNames().contains(QDir::cleanPath(QDir::homePath())));
     QVERIFY(!h.localNames().contains(QStringLiteral("..")));
     emit h.ftp->findChild<QMenu *>(QStringLiteral("LocalMenu"))->aboutToShow();
-    QVERIFY(!h.ftp->action(QStringLiteral("LocalDelete"))->isEnabled()); // a place is never deleted
+    QVERIFY(!h.ftp->action(QStringLiteral("N6"))->isEnabled()); // a place is never deleted
     Harness::doubleClickRow(pane, QStringLiteral("/"));
     QCOMPARE(h.ftp->localFolder(), QStringLiteral("/"));
 
@@ -462,7 +462,7 @@ void TestFtpClient::accountsAreAddedEditedAndDeletedWithTheirChecks()
         QCOMPARE(list->count(), 1);
         click(accounts, "CancelButton");
     });
-    h.menuItem("Connect");
+    h.menuItem("N2");
 
     QCOMPARE(closer.texts, (QStringList{h.lang.text(txt::NameAlreadyExists), h.lang.text(txt::FtpServerMissing),
                                        h.lang.text(txt::NameAlreadyExists)}));
@@ -500,7 +500,7 @@ void TestFtpClient::aNewAccountTakesTlsWhenTheServerOffersIt()
             protocols << protocol->currentText();
             click(w, "OkButton");
         });
-        h.menuItem("AddConnection");
+        h.menuItem("N19");
     };
     addWith(tls, QStringLiteral("secure"));
     addWith(plain, QStringLiteral("plain"));
@@ -515,7 +515,7 @@ void TestFtpClient::aNewAccountTakesTlsWhenTheServerOffersIt()
         type(w, "Port", QString::number(tls.port()));
         click(w, "OkButton");
     });
-    h.menuItem("AddConnection");
+    h.menuItem("N19");
     QCOMPARE(h.accounts().read(QStringLiteral("quick"))->protocol, site::FtpProtocol::Ftps);
 }
 
@@ -557,7 +557,7 @@ void TestFtpClient::connectNavigateReconnectAndDisconnect()
 
     // A folder removed behind our back: the refusal is told and the pane shows what is there now.
     QVERIFY(QDir().mkpath(server.path(QStringLiteral("pub/www/css/gone"))));
-    h.ftp->action(QStringLiteral("RemoteRefresh"))->trigger();
+    h.ftp->action(QStringLiteral("N11"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(h.remoteNames(), (QStringList{"..", "gone", "a.css"}), kWait);
     h.waitIdle();
     QVERIFY(QDir(server.path(QStringLiteral("pub/www/css/gone"))).removeRecursively());
@@ -574,23 +574,23 @@ void TestFtpClient::connectNavigateReconnectAndDisconnect()
 
     // Reconnect opens the same folder on a new connection.
     server.clearCommands();
-    h.menuItem("Reconnect");
+    h.menuItem("N1");
     QTRY_VERIFY_WITH_TIMEOUT(server.commands().join(QLatin1Char('|')).contains(QStringLiteral("USER ")), kWait);
     h.waitIdle();
     QCOMPARE(h.ftp->remotePath(), QStringLiteral("/pub/www/css/"));
     QCOMPARE(h.remoteNames(), (QStringList{"..", "a.css"}));
 
     // Disconnect: the pane empties, the account is forgotten, and Reconnect has nothing to do.
-    h.menuItem("Disconnect");
+    h.menuItem("N3");
     QVERIFY(!h.ftp->isConnected());
     QCOMPARE(h.remoteNames(), QStringList());
     QCOMPARE(h.ftp->statusText(), h.lang.textWithoutAccel(txt::FtpDisconnected));
     QCOMPARE(h.ftp->currentAccount(), QString());
-    h.menuItem("Reconnect");
+    h.menuItem("N1");
     h.waitIdle();
     QVERIFY(!h.ftp->isConnected());
     emit h.ftp->findChild<QMenu *>(QStringLiteral("RemoteMenu"))->aboutToShow();
-    for (const char *a : {"RemoteRefresh", "RemoteDelete", "RemoteRename", "RemoteNewFile", "RemoteNewFolder"})
+    for (const char *a : {"N11", "N13", "N14", "N16", "N17"})
         QVERIFY2(!h.ftp->action(QString::fromLatin1(a))->isEnabled(), a);
 
     // An empty account folder opens "/"; closing the window disconnects.
@@ -777,7 +777,7 @@ void TestFtpClient::cancelStopsATransferAtOnceAndReconnects()
             QTRY_VERIFY_WITH_TIMEOUT(progress->findChild<QProgressBar *>()->value() > 0, kWait);
             QVERIFY(progress->findChild<QLabel *>(QStringLiteral("Label1"))->text().contains(QStringLiteral("\"big.bin\"")));
             sinceCancel.start();
-            click(progress, "CancelButton");
+            click(progress, "BtnCancel");
         });
         click(w, "ReplaceButton");
     });
@@ -803,7 +803,7 @@ void TestFtpClient::cancelStopsATransferAtOnceAndReconnects()
     whenShown(QStringLiteral("TFTPProgressForm"), [&](QWidget *progress) {
         QTRY_VERIFY_WITH_TIMEOUT(progress->findChild<QProgressBar *>()->value() > 0, kWait);
         sinceCancel.start();
-        click(progress, "CancelButton");
+        click(progress, "BtnCancel");
     });
     Harness::select(h.localPane(), {QStringLiteral("up.bin")});
     QVERIFY(Harness::drop(h.localPane(), h.remotePane()));
@@ -831,26 +831,26 @@ void TestFtpClient::remoteFilesAndFoldersAreMadeRenamedAndDeleted()
     test::ModalCloser closer(QMessageBox::Yes);
 
     h.typedName = QStringLiteral("made");
-    h.ftp->action(QStringLiteral("RemoteNewFolder"))->trigger();
+    h.ftp->action(QStringLiteral("N17"))->trigger();
     QTRY_COMPARE_WITH_TIMEOUT(h.remoteNames(), (QStringList{"..", "made", "tree", "index.html"}), kWait);
     QVERIFY(QFileInfo(server.path(QStringLiteral("made"))).isDir());
     h.waitIdle();
 
     h.typedName = QStringLiteral("empty.htm");
-    h.ftp->action(QStringLiteral("RemoteNewFile"))->trigger();
+    h.ftp->action(QStringLiteral("N16"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(h.remoteNames().contains(QStringLiteral("empty.htm")), kWait);
     QCOMPARE(server.read(QStringLiteral("empty.htm")), QByteArray());
     h.waitIdle();
     // A new file under a taken name would empty it: refused.
     h.typedName = QStringLiteral("index.html");
-    h.ftp->action(QStringLiteral("RemoteNewFile"))->trigger();
+    h.ftp->action(QStringLiteral("N16"))->trigger();
     QCOMPARE(closer.texts.last(), h.lang.text(txt::NameAlreadyExists));
     QCOMPARE(server.read(QStringLiteral("index.html")), QByteArray("<p>keep</p>"));
 
     // Rename by the dialog, then in place with F2.
     Harness::clickRow(h.remotePane(), QStringLiteral("empty.htm"));
     h.typedName = QStringLiteral("renamed.htm");
-    h.ftp->action(QStringLiteral("RemoteRename"))->trigger();
+    h.ftp->action(QStringLiteral("N14"))->trigger();
     QTRY_VERIFY_WITH_TIMEOUT(h.remoteNames().contains(QStringLiteral("renamed.htm")), kWait);
     QVERIFY(server.exists(QStringLiteral("renamed.htm")));
     h.waitIdle();
@@ -868,7 +868,7 @@ void TestFtpClient::remoteFilesAndFoldersAreMadeRenamedAndDeleted()
     // Onto a taken name: refused, nothing replaced.
     Harness::clickRow(h.remotePane(), QStringLiteral("again.htm"));
     h.typedName = QStringLiteral("index.html");
-    h.ftp->action(QStringLiteral("RemoteRename"))->trigger();
+    h.ftp->action(QStringLiteral("N14"))->trigger();
     QCOMPARE(closer.texts.last(), h.lang.text(txt::NameAlreadyExists));
     QCOMPARE(server.read(QStringLiteral("index.html")), QByteArray("<p>keep</p>"));
 
@@ -964,7 +964,7 @@ void TestFtpClient::sftpWorksWithAHostKeyTrustedForGood()
     QCOMPARE(server.read(QStringLiteral("www/page.htm")), QByteArray("page"));
     h.waitIdle();
     // The key is known for good: the next connection asks nothing.
-    h.menuItem("Reconnect");
+    h.menuItem("N1");
     QTRY_VERIFY_WITH_TIMEOUT(h.ftp->isConnected() && !h.ftp->isBusy(), kWait);
     QCOMPARE(asked, 1);
     QVERIFY(QFileInfo(h.dir.folders().data() + QStringLiteral("projects/ftp/known_hosts")).size() > 0);

@@ -8,7 +8,6 @@
 #include "app/widgets/mainform.h"
 #include "documents/widgets/documenttabs.h"
 #include "prefs/languagetable.h"
-#include "prefs/widgets/browsersettingsdialog.h"
 #include "support/mainwindowharness.h"
 #include "support/testfolder.h"
 #include "ui/editorview.h"
@@ -215,18 +214,12 @@ void TestMainLook::everyTextIsInTheInterfaceLanguage()
     check(false);
     QVERIFY(grid->findChild<QLabel *>()->text().contains(ru[432]));
 
-    // The browser settings window, made when a preview needs a browser's path.
-    {
-        prefs::BrowserSettingsDialog settings(&h.ini, h.lang, h.form.get());
-        check(false);
-    }
+    // The preferences window, made on first use, in both languages.
+    h.form->settingsForm();
+    check(false);
 
     h.form->switchLanguage(QStringLiteral("English"));
     check(true);
-    {
-        prefs::BrowserSettingsDialog settings(&h.ini, h.lang, h.form.get());
-        check(true);
-    }
     found.removeDuplicates();
     if (!found.isEmpty())
         qWarning().noquote() << found.join(QLatin1Char('\n'));

@@ -9,7 +9,6 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
-#include "prefs/widgets/browsersettingsdialog.h"
 #include "preview/widgets/previewcontroller.h"
 #include "support/mainwindowharness.h"
 #include "support/modalcloser.h"
@@ -188,7 +187,6 @@ private slots:
     void typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff();
     void aPageScrolledToTheMiddleStaysThereWhileTyping();
     void underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor();
-    void theBrowserSettingsWindowStoresItsFields();
 };
 
 void TestPreview::thePreviewPageStartsTheEngineAndShowsTheEditorsText()
@@ -453,28 +451,6 @@ void TestPreview::theSmallBrowserShowsMarkupForDialogs()
     QTRY_VERIFY_WITH_TIMEOUT(finished, kLoadTimeout);
     QCOMPARE(view->pageTitle(), QStringLiteral("Бегущая строка"));
     QCOMPARE(bodyText(view.get()), QStringLiteral("текст"));
-}
-
-void TestPreview::theBrowserSettingsWindowStoresItsFields()
-{
-    TestFolder dir;
-    app::MainIni ini(dir.folders().settingsFile());
-    ini.write(keys::Browsers[1], QStringLiteral("/usr/bin/old"));
-    prefs::LanguageTable lang;
-    lang.load(dir.folders().languageFile(QStringLiteral("English")), 1252);
-    prefs::BrowserSettingsDialog dialog(&ini, lang);
-    QCOMPARE(dialog.windowTitle(), lang.text(txt::BrowserPreviewPage));
-    QCOMPARE(dialog.field(2)->text(), QStringLiteral("/usr/bin/old"));
-    dialog.markLabel(QStringLiteral("LServer"));
-    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("LServer"))->styleSheet().contains(QLatin1String("red")));
-    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("LLocalhost"))->styleSheet().isEmpty());
-
-    dialog.field(6)->setText(QStringLiteral("/srv/my www"));
-    dialog.field(7)->setText(QStringLiteral("http://localhost/"));
-    dialog.accept();
-    QCOMPARE(ini.read(keys::ServerRoot), QStringLiteral("/srv/my www"));
-    QCOMPARE(ini.read(keys::ServerAddress), QStringLiteral("http://localhost/"));
-    QCOMPARE(ini.read(keys::Browsers[1]), QStringLiteral("/usr/bin/old"));
 }
 
 void TestPreview::typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff()

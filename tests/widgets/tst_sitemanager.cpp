@@ -105,13 +105,13 @@ void TestSiteManager::browseAndOpenFiles()
     Harness h;
     h.startWithSite();
     QVERIFY(h.rows().isEmpty());
-    QVERIFY(!h.manager->action(QStringLiteral("AddFilesButton"))->isEnabled());
+    QVERIFY(!h.manager->action(QStringLiteral("ToolButton7"))->isEnabled());
     QVERIFY(!h.manager->action(QStringLiteral("Publish"))->isEnabled());
     h.chooseProject(0);
     QVERIFY(h.manager->action(QStringLiteral("Publish"))->isEnabled());
     QCOMPARE(h.manager->tree().root(), h.site + QLatin1Char('/'));
     QCOMPARE(h.rows(), (QStringList{"css", "img", "index.htm"}));
-    QVERIFY(h.manager->action(QStringLiteral("AddFilesButton"))->isEnabled());
+    QVERIFY(h.manager->action(QStringLiteral("ToolButton7"))->isEnabled());
 
     // The status bar shows a file's size and date.
     h.clickRow(QStringLiteral("index.htm"));
@@ -155,11 +155,11 @@ void TestSiteManager::browseAndOpenFiles()
     h.doubleClickRow(QStringLiteral("img"));
     h.row(QStringLiteral("b.png"))->setCheckState(Qt::Checked);
     h.row(QStringLiteral("c.png"))->setCheckState(Qt::Checked);
-    auto *filesMenu = h.manager->findChild<QMenu *>(QStringLiteral("FilesMenu"));
+    auto *filesMenu = h.manager->findChild<QMenu *>(QStringLiteral("N2"));
     emit filesMenu->aboutToShow();
-    QVERIFY(h.manager->action(QStringLiteral("OpenChecked"))->isVisible());
-    QVERIFY(!h.manager->action(QStringLiteral("OpenFile"))->isVisible());
-    h.manager->action(QStringLiteral("OpenChecked"))->trigger();
+    QVERIFY(h.manager->action(QStringLiteral("N9"))->isVisible());
+    QVERIFY(!h.manager->action(QStringLiteral("N7"))->isVisible());
+    h.manager->action(QStringLiteral("N9"))->trigger();
     QCOMPARE(docs->count(), 4);
 }
 
@@ -172,7 +172,7 @@ void TestSiteManager::keepTheFileList()
 
     // A new folder at the top stays visible although it holds no file.
     h.typedName = QStringLiteral("new");
-    h.manager->action(QStringLiteral("NewFolder"))->trigger();
+    h.manager->action(QStringLiteral("N16"))->trigger();
     QVERIFY(QFileInfo(h.site + QStringLiteral("/new")).isDir());
     QVERIFY(h.projectKeys().contains(h.site + QStringLiteral("/new/")));
     QCOMPARE(h.rows(), (QStringList{"css", "img", "new", "index.htm"}));
@@ -180,11 +180,11 @@ void TestSiteManager::keepTheFileList()
     // A new file inside it, then a name that cannot be a file name.
     h.doubleClickRow(QStringLiteral("new"));
     h.typedName = QStringLiteral("page.htm");
-    h.manager->action(QStringLiteral("NewFile"))->trigger();
+    h.manager->action(QStringLiteral("N8"))->trigger();
     QVERIFY(QFileInfo::exists(h.site + QStringLiteral("/new/page.htm")));
     QCOMPARE(h.rows(), (QStringList{"..", "page.htm"}));
     h.typedName = QStringLiteral("../evil.htm");
-    h.manager->action(QStringLiteral("NewFile"))->trigger();
+    h.manager->action(QStringLiteral("N8"))->trigger();
     QTRY_VERIFY(closer.texts.contains(h.lang.text(txt::NameUnusable)));
     QVERIFY(!QFileInfo::exists(h.site + QStringLiteral("/evil.htm")));
 
@@ -204,7 +204,7 @@ void TestSiteManager::keepTheFileList()
     // Removing the last file of a folder keeps the folder in the project.
     h.clickRow(QStringLiteral("renamed.htm"));
     QTest::mouseClick(h.manager->findChild<QToolBar *>(QStringLiteral("LeftTools"))
-                          ->widgetForAction(h.manager->action(QStringLiteral("RemoveButton"))),
+                          ->widgetForAction(h.manager->action(QStringLiteral("ToolButton6"))),
                       Qt::LeftButton);
     QCOMPARE(h.rows(), QStringList{".."});
     QVERIFY(QFileInfo::exists(h.site + QStringLiteral("/new/renamed.htm"))); // only left the project
@@ -214,11 +214,11 @@ void TestSiteManager::keepTheFileList()
     h.dir.write(QStringLiteral("www/img2/d.png"), "d");
     h.chosen = {h.site + QStringLiteral("/img2/d.png")};
     h.doubleClickRow(QStringLiteral(".."));
-    h.manager->action(QStringLiteral("AddFilesButton"))->trigger();
+    h.manager->action(QStringLiteral("ToolButton7"))->trigger();
     QCOMPARE(h.rows(), (QStringList{"css", "img", "img2", "new", "index.htm"}));
     h.clickRow(QStringLiteral("img"));
     const int questions = int(closer.texts.size());
-    h.manager->action(QStringLiteral("RemoveFromProject"))->trigger();
+    h.manager->action(QStringLiteral("N28"))->trigger();
     QCOMPARE(closer.texts.size(), questions + 1);
     QCOMPARE(closer.texts.last(), h.lang.text(txt::RemoveFolderFromProjectPrompt));
     QCOMPARE(h.rows(), (QStringList{"css", "img2", "new", "index.htm"}));
@@ -236,13 +236,13 @@ void TestSiteManager::deleteFromDiskUsesTheTrashAndKeepsEmptyFolders()
     h.clickRow(QStringLiteral("a.css"));
     {
         test::ModalCloser closer(QMessageBox::No);
-        h.manager->action(QStringLiteral("DeleteFromDisk"))->trigger();
+        h.manager->action(QStringLiteral("N43"))->trigger();
         QCOMPARE(closer.texts, QStringList{h.lang.text(txt::DeleteFileFromDiskPrompt)});
     }
     QVERIFY(QFileInfo::exists(h.site + QStringLiteral("/css/a.css")));
     {
         test::ModalCloser closer(QMessageBox::Yes);
-        h.manager->action(QStringLiteral("DeleteFromDisk"))->trigger();
+        h.manager->action(QStringLiteral("N43"))->trigger();
     }
     QVERIFY(!QFileInfo::exists(h.site + QStringLiteral("/css/a.css")));
     // In the trash, with the record a file manager needs to put it back.
@@ -254,11 +254,11 @@ void TestSiteManager::deleteFromDiskUsesTheTrashAndKeepsEmptyFolders()
     // Checked rows: both image files go.
     h.doubleClickRow(QStringLiteral(".."));
     h.doubleClickRow(QStringLiteral("img"));
-    h.manager->action(QStringLiteral("CheckAll"))->trigger();
+    h.manager->action(QStringLiteral("N12"))->trigger();
     QVERIFY(h.row(QStringLiteral(".."))->checkState() != Qt::Checked);
     {
         test::ModalCloser closer(QMessageBox::Yes);
-        h.manager->action(QStringLiteral("DeleteChecked"))->trigger();
+        h.manager->action(QStringLiteral("N51"))->trigger();
         QCOMPARE(closer.texts, QStringList{h.lang.text(txt::DeleteCheckedFromDiskPrompt)});
     }
     QVERIFY(!QFileInfo::exists(h.site + QStringLiteral("/img/b.png")));
@@ -274,8 +274,8 @@ void TestSiteManager::projectsAreOpenedImportedAndDeleted()
     // Open a project file from elsewhere: registered once, chosen and opened.
     const QString other = h.dir.write(QStringLiteral("elsewhere/other.qmp"), QByteArray("[files]\n") + h.site.toUtf8() + "/index.htm=\n");
     h.chosen = {other};
-    h.manager->action(QStringLiteral("OpenProjectFile"))->trigger();
-    h.manager->action(QStringLiteral("OpenProjectFile"))->trigger();
+    h.manager->action(QStringLiteral("N4"))->trigger();
+    h.manager->action(QStringLiteral("N4"))->trigger();
     QCOMPARE(h.manager->projects().size(), 2);
     QCOMPARE(h.manager->projectFile(), other);
     QCOMPARE(h.rows(), QStringList{"index.htm"});
@@ -287,7 +287,7 @@ void TestSiteManager::projectsAreOpenedImportedAndDeleted()
     h.chosen = {gappy};
     {
         test::ModalCloser closer(QMessageBox::No);
-        h.manager->action(QStringLiteral("OpenProjectFile"))->trigger();
+        h.manager->action(QStringLiteral("N4"))->trigger();
         QCOMPARE(closer.texts, QStringList{h.lang.text(txt::MissingProjectFilesPrompt)});
         QCOMPARE(closer.titles, QStringList{QStringLiteral("Отсутствующие файлы")});
     }
@@ -301,14 +301,14 @@ void TestSiteManager::projectsAreOpenedImportedAndDeleted()
 
     // Import, then a ".proj" of another shape, which says so and registers nothing.
     h.chosen = {h.dir.write(QStringLiteral("import/old.prj"), QByteArray("[Files]\n1=") + h.site.toUtf8() + "/css/a.css\n")};
-    h.manager->action(QStringLiteral("ImportProject"))->trigger();
+    h.manager->action(QStringLiteral("N15"))->trigger();
     QCOMPARE(h.manager->projects().size(), 4);
     QCOMPARE(h.manager->projects().last().name, QStringLiteral("old"));
     QCOMPARE(h.rows(), QStringList{"a.css"});
     h.chosen = {h.dir.write(QStringLiteral("import/odd.proj"), "[Other]\nx=1\n")};
     {
         test::ModalCloser closer;
-        h.manager->action(QStringLiteral("ImportProject"))->trigger();
+        h.manager->action(QStringLiteral("N15"))->trigger();
         QCOMPARE(closer.texts.size(), 1);
         QVERIFY(closer.texts[0].contains(QStringLiteral("odd.proj")));
     }
@@ -318,7 +318,7 @@ void TestSiteManager::projectsAreOpenedImportedAndDeleted()
     h.chooseProject(1);
     {
         test::ModalCloser closer(QMessageBox::Yes);
-        h.manager->action(QStringLiteral("DeleteProject"))->trigger();
+        h.manager->action(QStringLiteral("N14"))->trigger();
     }
     QVERIFY(!QFileInfo::exists(other));
     QVERIFY(QFileInfo::exists(h.site + QStringLiteral("/index.htm")));
@@ -334,7 +334,7 @@ void TestSiteManager::projectsAreOpenedImportedAndDeleted()
         QCOMPARE(closer.texts, QStringList{h.lang.text(txt::ProjectFileMissing)});
     }
     QVERIFY(h.rows().isEmpty());
-    QVERIFY(!h.manager->action(QStringLiteral("AddFilesButton"))->isEnabled());
+    QVERIFY(!h.manager->action(QStringLiteral("ToolButton7"))->isEnabled());
 }
 
 void TestSiteManager::closingUnchecksTheMenuItem()

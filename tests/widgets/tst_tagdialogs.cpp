@@ -191,7 +191,7 @@ void TestTagDialogs::linkDialogWrapsTheEditorsSelection()
     child<QComboBox>(&dialog, "ComboBox1")->setCurrentText(QStringLiteral("http://"));
     dialog.addressField()->setText(QStringLiteral("news/index.htm"));
     child<QComboBox>(&dialog, "ComboBox2")->setEditText(QStringLiteral("_blank"));
-    press(&dialog, "TFrame11");
+    press(&dialog, "InsertFrame1");
     QCOMPARE(h.buffer.text(),
              QStringLiteral("see <a href=\"http://news/index.htm\" name=\"\" target=\"_blank\">Сайт</a> here"));
     QCOMPARE(h.buffer.caretOffset(), h.buffer.text().indexOf(QStringLiteral(" here")));

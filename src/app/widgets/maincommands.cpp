@@ -71,6 +71,7 @@ void MainForm::registerHandlers()
     c.setHandler(QStringLiteral("restore1"), [this] { restoreFromTray(); });
     c.setHandler(QStringLiteral("N109"), [this] { close(); });
     c.setHandler(QStringLiteral("FTP1"), [this] { showFtpClient(); });
+    c.setHandler(QStringLiteral("Preferences1"), [this] { openSettings(); });
 
     registerViewSwitchHandlers();
     registerDocumentHandlers();
@@ -149,6 +150,8 @@ void MainForm::registerPreviewHandlers()
     for (int n = 1; n <= 5; ++n)
         c.setHandler(QStringLiteral("ff%1").arg(n), [p, n] { p->openInBrowser(n); });
     c.setHandler(QStringLiteral("Ghjcvjnhgjl1"), [p] { p->openUnderServer(); });
+    // The server settings are asked for on the preferences window's browsers page.
+    p->setSettingsOpener([this](const QString &label) { openSettings(label); });
     if (QMenu *run = c.menu(QStringLiteral("Run1")))
         connect(run, &QMenu::aboutToShow, p, &preview::PreviewController::updatePreviewMenu);
 }

@@ -19,6 +19,7 @@
 #include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "search/widgets/searchcontroller.h"
+#include "ui/captions.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -274,12 +275,18 @@ void MainForm::loadLanguage()
         reportError(QStringLiteral("В языковом файле нет строк\nThe language file has no lines:\n%1\n\n%2")
                         .arg(QDir::toNativeSeparators(file), numbers.join(QStringLiteral(", "))));
     }
+    // The main window's controls that are not commands (tag pages, the log panel's link, the tool
+    // panel's pictures) take their captions from the caption table.
+    ui::applyCaptionTable(this, *m_ctx.lang);
+    // The code-page items of "Кодировка" come from the language's "Encodings.txt"; the checker's
+    // message texts from its "tidy.txt".
+    m_encodings->buildMenu();
     m_check->applyLanguage();
+    // Every other window made so far, then what windows set by their state.
+    ui::applyCaptionTableToAll(*m_ctx.lang, this);
     m_preview->applyLanguage();
     m_macros->applyLanguage(prefs::languageCodePage(folder));
     m_siteManager->applyLanguage();
-    // The code-page items of "Кодировка" come from the language's "Encodings.txt".
-    m_encodings->buildMenu();
     m_encodings->applyLanguage();
     if (m_ftpClient)
         m_ftpClient->applyLanguage();
@@ -292,14 +299,10 @@ void MainForm::loadLanguage()
         m_newDoc->applyCaptions(*m_ctx.lang);
     if (m_headWizard)
         m_headWizard->applyCaptions(*m_ctx.lang);
-    const std::pair<QWidget *, int> hints[] = {
-        {m_toolPanel, 107},
-        {m_leftStrip->findChild<QLabel *>(QStringLiteral("Hide")), 462},
-        {m_leftStrip->findChild<QLabel *>(QStringLiteral("Show")), 463},
-    };
-    for (const auto &[widget, n] : hints) {
-        widget->setToolTip(text(n));
-        widget->setStatusTip(text(n));
+    // A visible site manager is shown again so that its menu is drawn with the new texts.
+    if (m_siteManager->isVisible()) {
+        m_siteManager->hide();
+        m_siteManager->show();
     }
     updateStatus();
 }

@@ -19,6 +19,7 @@
 #include <QHash>
 #include <QPointer>
 #include <QSystemTrayIcon>
+#include <initializer_list>
 #include <vector>
 
 class QActionGroup;
@@ -51,6 +52,9 @@ class MacroController;
 }
 namespace qm::search {
 class SearchController;
+}
+namespace qm::prefs {
+class SettingsForm;
 }
 namespace qm::authoring {
 class HtmlWizard;
@@ -101,6 +105,10 @@ public:
     void bringToForeground();
 
     void switchLanguage(const QString &name);
+    // The preferences window, made on first use; at the browsers page with a label marked when
+    // markedLabel is given.
+    prefs::SettingsForm *settingsForm();
+    void openSettings(const QString &markedLabel = QString());
     void minimiseToTray();
     void restoreFromTray();
     void reportError(const QString &message);
@@ -141,6 +149,9 @@ private:
     void loadToolkitTexts(const QString &languageFolder);
     void buildLanguageMenu();
     void applyViewSwitches();
+    // The view switches with these menu items or buttons, as the store now says.
+    void refreshViewSwitches(std::initializer_list<const char *> names);
+    void recolour(const QString &scheme);
     void showSiteManager(bool on);
     void showFtpClient();
     void setViewSwitch(const ViewSwitch &vs, bool on, bool store);
@@ -185,6 +196,7 @@ private:
     authoring::HtmlWizard *m_headWizard = nullptr;     // created on first use
     QPoint m_editorMenuPoint;      // where the editor's context menu was asked for (global)
     long m_menuColourCode = -1;    // the "#" of the colour code under it, or -1
+    prefs::SettingsForm *m_settings = nullptr; // made on first use
 };
 
 } // namespace qm::app

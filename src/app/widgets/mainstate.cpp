@@ -186,6 +186,14 @@ void MainForm::setViewSwitch(const ViewSwitch &vs, bool on, bool store)
     vs.apply(*this, on);
 }
 
+void MainForm::refreshViewSwitches(std::initializer_list<const char *> names)
+{
+    for (const ViewSwitch &vs : viewSwitches())
+        for (const char *n : names)
+            if ((vs.menu && qstrcmp(vs.menu, n) == 0) || (vs.button && qstrcmp(vs.button, n) == 0))
+                setViewSwitch(vs, m_ctx.ini->read(vs.startKey), false);
+}
+
 void MainForm::applyViewSwitches()
 {
     for (const ViewSwitch &vs : viewSwitches())

@@ -151,7 +151,7 @@ LinkDialog::LinkDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     grid->setColumnStretch(2, 1);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
-    layout->addLayout(insertCloseRow("TFrame11"));
+    layout->addLayout(insertCloseRow());
     connect(m_address, &FileField::browsed, this, &LinkDialog::afterBrowse);
 }
 

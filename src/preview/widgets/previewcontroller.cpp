@@ -5,7 +5,6 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
-#include "prefs/widgets/browsersettingsdialog.h"
 #include "preview/widgets/browserctrl.h"
 #include "ui/browserview.h"
 #include "ui/editorview.h"
@@ -53,11 +52,6 @@ PreviewController::PreviewController(QWidget *mainWindow, documents::DocumentTab
     , m_lang(lang)
     , m_controls(controls)
     , m_openUrl([](const QUrl &url) { return QDesktopServices::openUrl(url); })
-    , m_openSettings([this](const QString &labelName) {
-        prefs::BrowserSettingsDialog dialog(m_ini, *m_lang, m_window);
-        dialog.markLabel(labelName);
-        dialog.exec();
-    })
 {
     connect(m_tabs, &documents::DocumentTabs::previewPageShown, this, &PreviewController::previewPageShown);
     connect(m_tabs, &documents::DocumentTabs::currentTextEdited, this, &PreviewController::textEdited);
@@ -188,7 +182,8 @@ QUrl PreviewController::serverAddress(bool ask)
         const QString question =
             prefs::formatMessage(text(folder ? txt::LocalhostFolderMissing : txt::LocalhostAddressMissing));
         if (ui::askQuestion(m_window, question) == QMessageBox::Yes)
-            m_openSettings(folder ? QStringLiteral("LLocalhost") : QStringLiteral("LServer"));
+            if (m_openSettings)
+                m_openSettings(folder ? QStringLiteral("LLocalhost") : QStringLiteral("LServer"));
         return {};
     }
     const QString copy = m_tabs->writePreviewCopy(m_tabs->currentIndex(), place.folder);

@@ -117,20 +117,20 @@ void FtpClientWindow::updateLocalMenu()
 {
     const auto row = m_local->focusedRow();
     const bool inFolder = !m_localFolder.isEmpty();
-    action(QStringLiteral("LocalDelete"))->setEnabled(row && inFolder);
-    action(QStringLiteral("LocalRename"))->setEnabled(row && inFolder && !row->isParent());
-    action(QStringLiteral("LocalNewFile"))->setEnabled(inFolder);
-    action(QStringLiteral("LocalNewFolder"))->setEnabled(inFolder);
+    action(QStringLiteral("N6"))->setEnabled(row && inFolder);
+    action(QStringLiteral("N7"))->setEnabled(row && inFolder && !row->isParent());
+    action(QStringLiteral("N9"))->setEnabled(inFolder);
+    action(QStringLiteral("N10"))->setEnabled(inFolder);
 }
 
 void FtpClientWindow::updateRemoteMenu()
 {
     const bool on = m_connected && !isBusy();
     const auto row = m_remote->focusedRow();
-    for (const char *name : {"RemoteRefresh", "RemoteNewFile", "RemoteNewFolder"})
+    for (const char *name : {"N11", "N16", "N17"})
         action(QString::fromLatin1(name))->setEnabled(on);
-    action(QStringLiteral("RemoteDelete"))->setEnabled(on && row);
-    action(QStringLiteral("RemoteRename"))->setEnabled(on && row && !row->isParent());
+    action(QStringLiteral("N13"))->setEnabled(on && row);
+    action(QStringLiteral("N14"))->setEnabled(on && row && !row->isParent());
 }
 
 // ---- the local pane ----

@@ -10,6 +10,7 @@
 #include "site/ftpwording.h"
 #include "site/widgets/ftpaccountsdialog.h"
 #include "site/widgets/ftpdialogs.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QCloseEvent>
@@ -143,27 +144,27 @@ void FtpClientWindow::buildMenus()
     };
     m_ftpMenu = menuBar()->addMenu(QStringLiteral("FTP"));
     m_ftpMenu->setObjectName(QStringLiteral("FtpMenu"));
-    m_ftpMenu->addAction(makeAction("Connect", txt::FtpConnect, &FtpClientWindow::showAccounts));
-    m_ftpMenu->addAction(makeAction("AddConnection", txt::FtpAddConnection, &FtpClientWindow::addAccount));
-    m_ftpMenu->addAction(makeAction("Disconnect", txt::FtpDisconnect, &FtpClientWindow::disconnectServer));
-    m_ftpMenu->addAction(makeAction("Reconnect", txt::FtpReconnect, &FtpClientWindow::reconnect));
+    m_ftpMenu->addAction(makeAction("N2", txt::FtpConnect, &FtpClientWindow::showAccounts));
+    m_ftpMenu->addAction(makeAction("N19", txt::FtpAddConnection, &FtpClientWindow::addAccount));
+    m_ftpMenu->addAction(makeAction("N3", txt::FtpDisconnect, &FtpClientWindow::disconnectServer));
+    m_ftpMenu->addAction(makeAction("N1", txt::FtpReconnect, &FtpClientWindow::reconnect));
 
     m_localMenu = new QMenu(this);
     m_localMenu->setObjectName(QStringLiteral("LocalMenu"));
-    m_localMenu->addAction(makeAction("LocalRefresh", txt::Refresh, &FtpClientWindow::refreshLocal));
-    m_localMenu->addAction(makeAction("LocalDelete", txt::DeleteHint, &FtpClientWindow::deleteLocal));
-    m_localMenu->addAction(makeAction("LocalRename", txt::RenameCommand, &FtpClientWindow::renameLocal));
-    m_localMenu->addAction(makeAction("LocalNewFile", txt::NewFileCommand, &FtpClientWindow::newLocalFile));
-    m_localMenu->addAction(makeAction("LocalNewFolder", txt::NewFolderCommand, &FtpClientWindow::newLocalFolder));
+    m_localMenu->addAction(makeAction("N4", txt::Refresh, &FtpClientWindow::refreshLocal));
+    m_localMenu->addAction(makeAction("N6", txt::DeleteHint, &FtpClientWindow::deleteLocal));
+    m_localMenu->addAction(makeAction("N7", txt::RenameCommand, &FtpClientWindow::renameLocal));
+    m_localMenu->addAction(makeAction("N9", txt::NewFileCommand, &FtpClientWindow::newLocalFile));
+    m_localMenu->addAction(makeAction("N10", txt::NewFolderCommand, &FtpClientWindow::newLocalFolder));
     connect(m_localMenu, &QMenu::aboutToShow, this, &FtpClientWindow::updateLocalMenu);
 
     m_remoteMenu = new QMenu(this);
     m_remoteMenu->setObjectName(QStringLiteral("RemoteMenu"));
-    m_remoteMenu->addAction(makeAction("RemoteRefresh", txt::Refresh, &FtpClientWindow::refreshRemote));
-    m_remoteMenu->addAction(makeAction("RemoteDelete", txt::DeleteHint, &FtpClientWindow::deleteRemote));
-    m_remoteMenu->addAction(makeAction("RemoteRename", txt::RenameCommand, &FtpClientWindow::renameRemote));
-    m_remoteMenu->addAction(makeAction("RemoteNewFile", txt::NewFileCommand, &FtpClientWindow::newRemoteFile));
-    m_remoteMenu->addAction(makeAction("RemoteNewFolder", txt::NewFolderCommand, &FtpClientWindow::newRemoteFolder));
+    m_remoteMenu->addAction(makeAction("N11", txt::Refresh, &FtpClientWindow::refreshRemote));
+    m_remoteMenu->addAction(makeAction("N13", txt::DeleteHint, &FtpClientWindow::deleteRemote));
+    m_remoteMenu->addAction(makeAction("N14", txt::RenameCommand, &FtpClientWindow::renameRemote));
+    m_remoteMenu->addAction(makeAction("N16", txt::NewFileCommand, &FtpClientWindow::newRemoteFile));
+    m_remoteMenu->addAction(makeAction("N17", txt::NewFolderCommand, &FtpClientWindow::newRemoteFolder));
     connect(m_remoteMenu, &QMenu::aboutToShow, this, &FtpClientWindow::updateRemoteMenu);
 }
 
@@ -176,6 +177,8 @@ void FtpClientWindow::applyLanguage()
     m_local->setCaptions(captions);
     m_remote->setCaptions(captions + QStringList{text(txt::AttributesColumn)});
     m_progress->applyLanguage();
+    // The controls the caption table lists take its texts.
+    ui::applyCaptionTable(this, m_lang);
     if (!m_status->text().isEmpty())
         setStatus(text(m_connected ? txt::FtpConnected : txt::FtpDisconnected));
 }

@@ -36,7 +36,7 @@ FtpProgressDialog::FtpProgressDialog(const prefs::LanguageTable &lang, QWidget *
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
     m_cancel = new QPushButton;
-    m_cancel->setObjectName(QStringLiteral("CancelButton"));
+    m_cancel->setObjectName(QStringLiteral("BtnCancel"));
     layout->addWidget(m_label);
     layout->addWidget(m_bar);
     auto *row = new QHBoxLayout;

@@ -19,7 +19,7 @@ FtpPane::FtpPane(Side side, QWidget *parent)
     : QTreeWidget(parent)
     , m_side(side)
 {
-    setObjectName(side == Side::Local ? QStringLiteral("LocalList") : QStringLiteral("RemoteList"));
+    setObjectName(side == Side::Local ? QStringLiteral("FileView") : QStringLiteral("FTPView"));
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);

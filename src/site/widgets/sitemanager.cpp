@@ -10,6 +10,7 @@
 #include "site/widgets/sitemanagersettings.h"
 #include "site/widgets/publishdialog.h"
 #include "site/widgets/newprojectwizard.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -110,52 +111,52 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
         return a;
     };
     auto run = [this](void (SiteManager::*work)()) { return [this, work] { (this->*work)(); }; };
-    QAction *openProjectFile = makeAction("OpenProjectFile", 599, run(&SiteManager::openProjectFile));
-    QAction *newProject = makeAction("NewProject", 600, run(&SiteManager::newProject));
-    QAction *deleteProject = makeAction("DeleteProject", txt::DeleteProjectCommand, run(&SiteManager::deleteProject));
-    QAction *importProject = makeAction("ImportProject", 601, run(&SiteManager::importProject));
+    QAction *openProjectFile = makeAction("N4", 599, run(&SiteManager::openProjectFile));
+    QAction *newProject = makeAction("N5", 600, run(&SiteManager::newProject));
+    QAction *deleteProject = makeAction("N14", txt::DeleteProjectCommand, run(&SiteManager::deleteProject));
+    QAction *importProject = makeAction("N15", 601, run(&SiteManager::importProject));
     QAction *publishSettings = makeAction("PublishSettings", txt::PublishSettingsCommand, run(&SiteManager::publishSettings));
     QAction *publish = makeAction("Publish", txt::PublishCommand, run(&SiteManager::publish));
-    QAction *openChecked = makeAction("OpenChecked", 603, run(&SiteManager::openChecked));
-    QAction *openFile = makeAction("OpenFile", 604, run(&SiteManager::openSelected));
-    QAction *newFile = makeAction("NewFile", 605, run(&SiteManager::newFile));
-    QAction *newFolder = makeAction("NewFolder", 606, run(&SiteManager::newFolder));
-    QAction *removeChecked = makeAction("RemoveChecked", 607, run(&SiteManager::removeChecked));
-    QAction *removeRow = makeAction("RemoveFromProject", 608, [this] {
+    QAction *openChecked = makeAction("N9", 603, run(&SiteManager::openChecked));
+    QAction *openFile = makeAction("N7", 604, run(&SiteManager::openSelected));
+    QAction *newFile = makeAction("N8", 605, run(&SiteManager::newFile));
+    QAction *newFolder = makeAction("N16", 606, run(&SiteManager::newFolder));
+    QAction *removeChecked = makeAction("N13", 607, run(&SiteManager::removeChecked));
+    QAction *removeRow = makeAction("N28", 608, [this] {
         if (const auto row = selectedRow())
             removeFromProject(*row, true);
     });
-    QAction *deleteChecked = makeAction("DeleteChecked", 609, run(&SiteManager::deleteChecked));
-    QAction *deleteRow = makeAction("DeleteFromDisk", 610, [this] {
+    QAction *deleteChecked = makeAction("N51", 609, run(&SiteManager::deleteChecked));
+    QAction *deleteRow = makeAction("N43", 610, [this] {
         if (const auto row = selectedRow())
             deleteFromDisk(*row);
     });
-    QAction *renameRow = makeAction("Rename", 611, run(&SiteManager::renameSelected));
-    QAction *uncheckAll = makeAction("UncheckAll", 612, [this] { setChecks(0); });
-    QAction *checkAll = makeAction("CheckAll", 613, [this] { setChecks(1); });
-    QAction *invert = makeAction("InvertChecks", 614, [this] { setChecks(2); });
-    QAction *settings = makeAction("Settings", txt::SettingsCaption, run(&SiteManager::settings));
+    QAction *renameRow = makeAction("N44", 611, run(&SiteManager::renameSelected));
+    QAction *uncheckAll = makeAction("N10", 612, [this] { setChecks(0); });
+    QAction *checkAll = makeAction("N12", 613, [this] { setChecks(1); });
+    QAction *invert = makeAction("N11", 614, [this] { setChecks(2); });
+    QAction *settings = makeAction("Yfcnhjqrb1", txt::SettingsCaption, run(&SiteManager::settings));
 
     // The menus.
     QMenu *projectMenu = menuBar()->addMenu(QString());
     m_captions.append({projectMenu->menuAction(), txt::ProjectMenu});
-    projectMenu->setObjectName(QStringLiteral("ProjectMenu"));
+    projectMenu->setObjectName(QStringLiteral("N1"));
     projectMenu->addActions({openProjectFile, newProject, deleteProject, importProject});
     projectMenu->addSeparator();
     projectMenu->addActions({publishSettings, publish});
     m_filesMenu = menuBar()->addMenu(QString());
     m_captions.append({m_filesMenu->menuAction(), txt::FilesMenu});
-    m_filesMenu->setObjectName(QStringLiteral("FilesMenu"));
+    m_filesMenu->setObjectName(QStringLiteral("N2"));
     m_filesMenu->addActions({openChecked, openFile, newFile, newFolder, removeChecked, removeRow, deleteChecked,
                              deleteRow, renameRow});
     QMenu *checks = m_filesMenu->addMenu(QString());
     m_captions.append({checks->menuAction(), txt::CheckMarksMenu});
-    checks->setObjectName(QStringLiteral("CheckMarks"));
+    checks->setObjectName(QStringLiteral("N6"));
     checks->addActions({uncheckAll, checkAll, invert});
     connect(m_filesMenu, &QMenu::aboutToShow, this, &SiteManager::updateFilesMenu);
     QMenu *functions = menuBar()->addMenu(QString());
     m_captions.append({functions->menuAction(), txt::FunctionsMenu});
-    functions->setObjectName(QStringLiteral("FunctionsMenu"));
+    functions->setObjectName(QStringLiteral("N3"));
     functions->addAction(settings);
 
     // The top tool bar: the project commands; the left one: the file-list commands.
@@ -168,15 +169,21 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     deleteProject->setIcon(st->standardIcon(QStyle::SP_TrashIcon));
     settings->setIcon(st->standardIcon(QStyle::SP_FileDialogDetailedView));
     top->addActions({openProjectFile, newProject, deleteProject, settings});
+    // The buttons carry the names the caption table gives their hints under.
+    const std::pair<QAction *, const char *> topButtons[] = {
+        {openProjectFile, "ToolButton1"}, {newProject, "ToolButton2"}, {deleteProject, "ToolButton5"},
+        {settings, "ToolButton3"}};
+    for (const auto &[a, name] : topButtons)
+        top->widgetForAction(a)->setObjectName(QLatin1String(name));
 
     auto *left = new QToolBar(QStringLiteral("Files"));
     left->setObjectName(QStringLiteral("LeftTools"));
     left->setMovable(false);
     left->setOrientation(Qt::Vertical);
     addToolBar(Qt::LeftToolBarArea, left);
-    auto *removeTool = makeAction("RemoveButton", txt::DeleteHint, run(&SiteManager::removeButton));
-    auto *addFilesTool = makeAction("AddFilesButton", txt::AddFilesHint, run(&SiteManager::addFiles));
-    auto *addFolderTool = makeAction("AddFolderButton", txt::AddFolderHint, run(&SiteManager::addFolder));
+    auto *removeTool = makeAction("ToolButton6", txt::DeleteHint, run(&SiteManager::removeButton));
+    auto *addFilesTool = makeAction("ToolButton7", txt::AddFilesHint, run(&SiteManager::addFiles));
+    auto *addFolderTool = makeAction("ToolButton8", txt::AddFolderHint, run(&SiteManager::addFolder));
     removeTool->setIcon(st->standardIcon(QStyle::SP_DialogDiscardButton));
     addFilesTool->setIcon(st->standardIcon(QStyle::SP_FileIcon));
     addFolderTool->setIcon(st->standardIcon(QStyle::SP_DirIcon));
@@ -189,6 +196,7 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     layout->setContentsMargins(2, 2, 2, 2);
     auto *projectRow = new QHBoxLayout;
     m_projectsLabel = new QLabel;
+    m_projectsLabel->setObjectName(QStringLiteral("Label1"));
     auto *projectsLabel = m_projectsLabel;
     m_projectList = new QComboBox;
     m_projectList->setObjectName(QStringLiteral("ProjectList"));
@@ -231,6 +239,8 @@ void SiteManager::applyLanguage()
         // The tool bars show pictures; their captions are the hints.
         a->setToolTip(text(caption));
     }
+    // The controls the caption table lists take its texts.
+    ui::applyCaptionTable(this, m_lang);
 }
 
 void SiteManager::guarded(const std::function<void()> &work)
@@ -476,17 +486,17 @@ void SiteManager::updateFilesMenu()
     const bool many = checkedRows().size() >= 2;
     const auto row = selectedRow();
     const bool project = !m_projectFile.isEmpty();
-    for (const char *name : {"OpenChecked", "RemoveChecked", "DeleteChecked"})
+    for (const char *name : {"N9", "N13", "N51"})
         action(QString::fromLatin1(name))->setVisible(many);
-    for (const char *name : {"OpenFile", "RemoveFromProject", "DeleteFromDisk", "Rename"}) {
+    for (const char *name : {"N7", "N28", "N43", "N44"}) {
         QAction *a = action(QString::fromLatin1(name));
         a->setVisible(!many);
         a->setEnabled(row && row->kind != ProjectRow::Kind::Parent);
     }
-    action(QStringLiteral("OpenFile"))->setEnabled(row && row->kind == ProjectRow::Kind::File);
-    for (const char *name : {"NewFile", "NewFolder"})
+    action(QStringLiteral("N7"))->setEnabled(row && row->kind == ProjectRow::Kind::File);
+    for (const char *name : {"N8", "N16"})
         action(QString::fromLatin1(name))->setEnabled(project);
-    findChild<QMenu *>(QStringLiteral("CheckMarks"))->setEnabled(project);
+    findChild<QMenu *>(QStringLiteral("N6"))->setEnabled(project);
 }
 
 void SiteManager::showContextMenu(const QPoint &pos)
@@ -498,25 +508,25 @@ void SiteManager::showContextMenu(const QPoint &pos)
     QListWidgetItem *item = m_files->itemAt(pos);
     const auto row = rowOf(item);
     if (checkedRows().size() >= 2) {
-        menu.addActions({action(QStringLiteral("OpenChecked")), action(QStringLiteral("NewFile")),
-                         action(QStringLiteral("NewFolder"))});
+        menu.addActions({action(QStringLiteral("N9")), action(QStringLiteral("N8")),
+                         action(QStringLiteral("N16"))});
         QMenu *checks = menu.addMenu(text(txt::CheckMarksMenu));
-        checks->addActions({action(QStringLiteral("CheckAll")), action(QStringLiteral("UncheckAll")),
-                            action(QStringLiteral("InvertChecks"))});
-        menu.addActions({action(QStringLiteral("RemoveChecked")), action(QStringLiteral("DeleteChecked"))});
+        checks->addActions({action(QStringLiteral("N12")), action(QStringLiteral("N10")),
+                            action(QStringLiteral("N11"))});
+        menu.addActions({action(QStringLiteral("N13")), action(QStringLiteral("N51"))});
     } else if (row && row->kind != ProjectRow::Kind::Parent) {
         m_files->setCurrentItem(item);
         if (row->kind == ProjectRow::Kind::File)
-            menu.addAction(action(QStringLiteral("OpenFile")));
-        menu.addActions({action(QStringLiteral("NewFile")), action(QStringLiteral("NewFolder")),
-                         action(QStringLiteral("RemoveFromProject")), action(QStringLiteral("DeleteFromDisk")),
-                         action(QStringLiteral("Rename"))});
+            menu.addAction(action(QStringLiteral("N7")));
+        menu.addActions({action(QStringLiteral("N8")), action(QStringLiteral("N16")),
+                         action(QStringLiteral("N28")), action(QStringLiteral("N43")),
+                         action(QStringLiteral("N44"))});
         QMenu *checks = menu.addMenu(text(txt::CheckMarksMenu));
-        checks->addAction(action(QStringLiteral("CheckAll")));
+        checks->addAction(action(QStringLiteral("N12")));
     } else if (!item) {
-        menu.addActions({action(QStringLiteral("NewFile")), action(QStringLiteral("NewFolder")),
-                         action(QStringLiteral("CheckAll")), action(QStringLiteral("UncheckAll")),
-                         action(QStringLiteral("InvertChecks"))});
+        menu.addActions({action(QStringLiteral("N8")), action(QStringLiteral("N16")),
+                         action(QStringLiteral("N12")), action(QStringLiteral("N10")),
+                         action(QStringLiteral("N11"))});
     } else {
         return;
     }
