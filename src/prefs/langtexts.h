@@ -279,6 +279,10 @@ inline constexpr int TidyCheckCancelled = 985;              // HTML check: the u
 inline constexpr int LongLinesBroken = 988;                 // open: file %1 has a line of %2 bytes; shown broken into %3-byte lines, read-only
 inline constexpr int EditBrokenLines = 989;                 // open: button of that bar: make the broken text the editable document
 
+inline constexpr int ManualNotFound = 1081;                  // help: the user manual %1 is not there
+inline constexpr int AddressNotOpened = 1082;                // help: no program opened the address %1
+inline constexpr int DatePatternUnusable = 1083;             // date window: a format that cannot be a key of date.ini
+
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
     TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
     TidyCheckCancelled, LongLinesBroken, EditBrokenLines,
@@ -331,6 +335,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
+    ManualNotFound, AddressNotOpened, DatePatternUnusable,
 };
 
 } // namespace qm::txt
