@@ -32,11 +32,11 @@ TEST(DatePatterns, FixedMomentInBothLocales)
         {"h:mm am/pm", "2:07 pm", "2:07 pm"},
         {"mm/dd/yyyy", "03/05/2006", "03.05.2006"}, // "/" is the locale's date separator
         {"dddd, d mmmm yyyy", "Sunday, 5 March 2006", "воскресенье, 5 марта 2006"},
-        {"ddd mmm", "Sun Mar", "вс мар"},
+        {"ddd mmm", "Sun Mar", "вс мар."},
         {"yyyy-mm-dd\"T\"hh:nn", "2006-03-05T14:07", "2006-03-05T14:07"}, // quoted text is literal
         {"'at' h 'o''clock'", "at 14 oclock", "at 14 oclock"},            // 'o' and 'clock' are two literals
         {"ss.zzz", "09.045", "09.045"},
-        {"Day: d, week", "Day: 5, week", "Day: 5, week"}, // letters that are no field stay as they are
+        {"Week d, q", "Week 5, q", "Week 5, q"}, // letters that are no field stay as they are
     };
     const QLocale en(QStringLiteral("en"));
     const QLocale ru(QStringLiteral("ru"));

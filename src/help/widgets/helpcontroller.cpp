@@ -30,6 +30,21 @@ HelpController::HelpController(QWidget *window, HelpContext ctx)
         m_ctx.openUrl = openWithDesktop;
 }
 
+TipsForm *HelpController::tipsForm() const
+{
+    return m_tips;
+}
+
+TutorialForm *HelpController::referenceForm() const
+{
+    return m_reference;
+}
+
+AboutForm *HelpController::aboutForm() const
+{
+    return m_about;
+}
+
 void HelpController::open(const QUrl &url)
 {
     if (!m_ctx.openUrl(url))

@@ -50,9 +50,10 @@ public:
     void showStartupTip();
     void applyLanguage();
 
-    TipsForm *tipsForm() const { return m_tips; }
-    TutorialForm *referenceForm() const { return m_reference; }
-    AboutForm *aboutForm() const { return m_about; }
+    // The windows made so far (nullptr before their first use).
+    TipsForm *tipsForm() const;
+    TutorialForm *referenceForm() const;
+    AboutForm *aboutForm() const;
     // Made on first use, with the language's captions.
     TipsForm *ensureTipsForm();
     AboutForm *ensureAboutForm();
