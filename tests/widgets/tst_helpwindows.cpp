@@ -105,6 +105,13 @@ QStringList childTexts(QTreeWidgetItem *item)
     return out;
 }
 
+// A double click as the toolkit sees one: a click, then the second press.
+void doubleClick(QWidget *viewport, QPoint at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 // Clicks a node of the tree where the user would: on its text.
 void clickNode(QTreeWidget *tree, QTreeWidgetItem *item)
 {
@@ -323,14 +330,12 @@ void HelpWindowsTest::referenceTreeFillsAndFollowsRelatedEntries()
 
     // Double-click a related entry: from an attribute to an event, and back to an attribute.
     clickNode(tree, findNode(a->child(0), QStringLiteral("class")));
-    QTest::mouseDClick(related->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       related->visualItemRect(related->item(1)).center());
+    doubleClick(related->viewport(), related->visualItemRect(related->item(1)).center());
     QTRY_COMPARE(heading->text(), QStringLiteral("onclick"));
     QCOMPARE(ref->shownPage(), QUrl::fromLocalFile(folder + QStringLiteral("events/onclick.htm")));
     QTRY_COMPARE(related->count(), 2);
     QCOMPARE(related->item(1)->text(), QStringLiteral("id"));
-    QTest::mouseDClick(related->viewport(), Qt::LeftButton, Qt::NoModifier,
-                       related->visualItemRect(related->item(1)).center());
+    doubleClick(related->viewport(), related->visualItemRect(related->item(1)).center());
     QTRY_COMPARE(heading->text(), QStringLiteral("id"));
     QCOMPARE(ref->shownPage(), QUrl::fromLocalFile(folder + QStringLiteral("attributes/id.htm")));
     QTRY_COMPARE(related->count(), 2);
@@ -393,5 +398,14 @@ void HelpWindowsTest::aboutWindowLinks()
     QTRY_VERIFY(!about->isVisible());
 }
 
-QTEST_MAIN(HelpWindowsTest)
+int main(int argc, char *argv[])
+{
+    // The browser engine is loaded from a module after the application exists; it shares its GL
+    // contexts only when told before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    HelpWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_helpwindows.moc"

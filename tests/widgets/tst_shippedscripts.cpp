@@ -103,8 +103,10 @@ void ShippedScriptsTest::everyScriptRunsWithoutErrors_data()
     QTest::addColumn<QString>("language");
     const QString root = QStringLiteral(QM_TEST_DATA_DIR "/scripts/");
     const auto cat = app::readDataText(root + QStringLiteral("cat.ini"), 1251);
-    if (!cat)
+    if (!cat) {
+        QTest::newRow("no library shipped") << QString() << QString();
         return;
+    }
     for (const char *language : {"Русский", "English"}) {
         QStringList paths;
         collect(snippets::readCatalogue(*cat, [&root](const QString &p) { return app::readDataText(root + p, 1251); },
@@ -119,6 +121,8 @@ void ShippedScriptsTest::everyScriptRunsWithoutErrors()
 {
     QFETCH(QString, path);
     QFETCH(QString, language);
+    if (path.isEmpty())
+        QSKIP("no script library shipped");
     const auto text = app::readDataText(QStringLiteral(QM_TEST_DATA_DIR "/scripts/") + path, 1251);
     QVERIFY2(text.has_value(), qPrintable(path));
     const snippets::ScriptView view = snippets::showScript(snippets::parseScriptFile(*text), languageLines(language));
@@ -138,5 +142,14 @@ void ShippedScriptsTest::aBrokenScriptIsCaught()
     QVERIFY(fine.errors.isEmpty());
 }
 
-QTEST_MAIN(ShippedScriptsTest)
+int main(int argc, char *argv[])
+{
+    // The browser engine is loaded from a module after the application exists; it shares its GL
+    // contexts only when told before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    ShippedScriptsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_shippedscripts.moc"

@@ -25,6 +25,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMouseEvent>
 #include <QPushButton>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -71,6 +72,20 @@ void click(QWidget *w, QPoint at = QPoint(-1, -1))
     QTest::mouseClick(w, Qt::LeftButton, Qt::NoModifier, at.x() < 0 ? w->rect().center() : at);
 }
 
+// The mouse moved over a point of a widget (the offscreen platform has no pointer to move).
+void hover(QWidget *w, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, at, w->mapToGlobal(at), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &move);
+}
+
+// A double click as the toolkit sees one: a click, then the second press.
+void doubleClick(QWidget *viewport, QPoint at)
+{
+    QTest::mouseClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+    QTest::mouseDClick(viewport, Qt::LeftButton, Qt::NoModifier, at);
+}
+
 QPoint cellCentre(int column, int row)
 {
     return {column * 30 + 15, row * 30 + 15};
@@ -107,14 +122,6 @@ void answerInput(const char *text)
         QTest::keyClicks(edit, QString::fromUtf8(text));
         QTest::keyClick(edit, Qt::Key_Return);
     });
-}
-
-QStringList rows(QListWidget *list)
-{
-    QStringList out;
-    for (int i = 0; i < list->count(); ++i)
-        out << list->item(i)->text();
-    return out;
 }
 
 void addLanguages()
@@ -159,7 +166,7 @@ void SnippetWindowsTest::symbolsAreDrawnAndInsertedByClick()
     QCOMPARE(captions, sorted);
     // The first entry is chosen, and its symbols are those of its own category in any language.
     QCOMPARE(categories->currentIndex(), 0);
-    const int firstSection = language == QLatin1String("English") ? 8 : 1; // "Arrows" / "Валюта"
+    const int firstSection = language == QLatin1String("English") ? 8 : 6; // "Arrows" / "Авторские права"
     QCOMPARE(form->section(), firstSection);
 
     auto *picture = child<snippets::SymbolPicture>(form, "Image1");
@@ -167,7 +174,7 @@ void SnippetWindowsTest::symbolsAreDrawnAndInsertedByClick()
     QVERIFY2(inkInCell(drawn, 0, 0) > 5, "the first cell's character is drawn");
     const int lastCode = picture->code({5, 6});
 
-    QTest::mouseMove(picture, cellCentre(0, 0));
+    hover(picture, cellCentre(0, 0));
     auto *description = child<QLabel>(form, "Label1");
     QTRY_VERIFY(description->text().startsWith(QLatin1String("U+")));
     QCOMPARE(child<snippets::SymbolZoom>(form, "Image2")->code(), picture->code({0, 0}));
@@ -187,7 +194,7 @@ void SnippetWindowsTest::symbolsAreDrawnAndInsertedByClick()
     QCOMPARE(inkInCell(picture->grab().toImage(), 5, 6), 0);
     click(picture, cellCentre(5, 6)); // an empty cell inserts nothing
     QCOMPARE(h.document(), QStringLiteral("[") + reference + reference + QStringLiteral("]"));
-    QTest::mouseMove(picture, cellCentre(5, 6));
+    hover(picture, cellCentre(5, 6));
     QTRY_COMPARE(description->text(), QStringLiteral(" "));
     click(picture, cellCentre(0, 0)); // the straight double quote
     QVERIFY(h.document().contains(QLatin1String("&#34;")));
@@ -250,7 +257,7 @@ void SnippetWindowsTest::dateFormatsWithAFixedClock()
     QCOMPARE(list->currentRow(), 1);
 
     // A double click on the long one inserts the whole text and closes the window.
-    QTest::mouseDClick(list->viewport(), Qt::LeftButton, Qt::NoModifier, list->visualItemRect(list->item(2)).center());
+    doubleClick(list->viewport(), list->visualItemRect(list->item(2)).center());
     QTRY_VERIFY(!form.isVisible());
     QCOMPARE(h.document(), QString(120, QLatin1Char('x')) + QStringLiteral(" 2006"));
     const QString saved = app::readDataText(h.dir.file(QStringLiteral("bin/date.ini")), 1251).value_or(QString());
@@ -380,5 +387,14 @@ void SnippetWindowsTest::scriptLibrary()
     QTRY_VERIFY(!form->isVisible());
 }
 
-QTEST_MAIN(SnippetWindowsTest)
+int main(int argc, char *argv[])
+{
+    // The browser engine is loaded from a module after the application exists; it shares its GL
+    // contexts only when told before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    SnippetWindowsTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
 #include "tst_snippetwindows.moc"

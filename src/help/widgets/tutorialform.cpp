@@ -93,9 +93,9 @@ TutorialForm::TutorialForm(const app::AppFolders &folders, const prefs::Language
         if (item)
             nodeChosen(item);
     });
-    // A double click (or Enter) on an entry; the list is filled again, so the entry is read first and
-    // the list changed once the view is done with it.
-    connect(m_related, &QListWidget::itemActivated, this, [this](QListWidgetItem *item) {
+    // A double click on an entry; the list is filled again, so the entry is read first and the list
+    // changed once the view is done with it.
+    connect(m_related, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem *item) {
         if (!item)
             return;
         const QString address = item->data(Qt::UserRole).toString();
