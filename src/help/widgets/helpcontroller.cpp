@@ -30,6 +30,11 @@ HelpController::HelpController(QWidget *window, HelpContext ctx)
         m_ctx.openUrl = openWithDesktop;
 }
 
+HelpController::~HelpController()
+{
+    delete m_reference;
+}
+
 TipsForm *HelpController::tipsForm() const
 {
     return m_tips;
@@ -88,7 +93,10 @@ void HelpController::showAbout()
 void HelpController::showReference()
 {
     if (!m_reference) {
-        m_reference = new TutorialForm(m_ctx.folders, m_ctx.lang, m_ctx.languageName, m_window);
+        // A window of its own (no parent), so that it has its own task-bar button; it goes with
+        // this controller.
+        m_reference = new TutorialForm(m_ctx.folders, m_ctx.lang, m_ctx.languageName, nullptr);
+        m_reference->setAttribute(Qt::WA_QuitOnClose, false);
         m_reference->applyCaptions(*m_ctx.lang);
     }
     // Shown again when open: the tree is rebuilt only on a fresh showing.

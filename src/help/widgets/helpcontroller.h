@@ -41,6 +41,7 @@ class HelpController : public QObject {
     Q_OBJECT
 public:
     HelpController(QWidget *window, HelpContext ctx);
+    ~HelpController() override;
 
     void openManual();     // N18
     void showAbout();      // N19 (modal)
