@@ -116,6 +116,9 @@ int main(int argc, char *argv[])
     form.show();
     if (handoffFailed)
         QTimer::singleShot(0, &form, [&] { form.reportError(lang.text(qm::txt::HandoffFailed)); });
+    // The tip of the day once the window is up (not in a timing run, which quits when idle).
+    if (!parser.isSet(readyOption))
+        QTimer::singleShot(0, &form, [&form] { form.showStartupTip(); });
     if (parser.isSet(readyOption)) {
         // Runs once the event queue is drained after the first show; the forced repaint makes sure the
         // window, the document included, has been drawn before the time is taken.

@@ -33,6 +33,12 @@ struct ColorKey {
 namespace keys {
 inline constexpr StringKey Language{"lang", "lang", ""};
 
+// Help: the tip of the day at start-up; the version sent to the update page and the maker's site.
+inline constexpr SwitchKey ShowTips{"tips", "tips", false};
+// Empty: the program's own version is sent.
+inline constexpr StringKey Version{"version", "version", ""};
+inline constexpr StringKey UpdateSite{"version", "site", "https://quillmere.org"};
+
 // View switches of the main window.
 inline constexpr SwitchKey WordWrap{"editor", "ww", false};
 inline constexpr SwitchKey LineNumbers{"editor", "numbers", true};

@@ -287,6 +287,10 @@ inline constexpr int NewDocCreate = 1083;                   // new-document wind
 inline constexpr int TemplateReplaceFiles = 1084;           // new site from template: the folder %1 already holds %2; replace?
 inline constexpr int WizardRefreshInterval = 1085;          // head wizard: label of the refresh interval
 
+inline constexpr int ManualNotFound = 1089;                  // help: the user manual %1 is not there
+inline constexpr int AddressNotOpened = 1090;                // help: no program opened the address %1
+inline constexpr int DatePatternUnusable = 1091;             // date window: a format that cannot be a key of date.ini
+
 inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupFailed, UnmappableCharacter, GiantLine,
     TidyTextsUnusable, NotAnInteger, TidyHelperNotStarted, TidyHelperStopped, TidyHelperBadResult, TidyChecking,
     TidyCheckCancelled, LongLinesBroken, EditBrokenLines,
@@ -342,6 +346,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     PreviewFollowsTyping, NewDocTemplatesPage, NewDocCreate, TemplateReplaceFiles, WizardRefreshInterval,
     PipetteUnavailable,
     AssociationsNotSaved, EncodingsNotRewritten,
+    ManualNotFound, AddressNotOpened, DatePatternUnusable,
 };
 
 } // namespace qm::txt

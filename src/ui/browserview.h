@@ -31,6 +31,11 @@ public:
     virtual void runJavaScript(const QString &script, std::function<void(const QVariant &)> done) = 0;
     // Called after every page load with whether it succeeded.
     virtual void setLoadFinished(std::function<void(bool)> done) = 0;
+    // What a page's scripts write to the console, uncaught errors included.
+    enum class ConsoleLevel { Info, Warning, Error };
+    using ConsoleReport = std::function<void(ConsoleLevel level, const QString &message, int line, const QString &source)>;
+    // Called with every console message of the pages shown from now on; an empty function stops it.
+    virtual void setConsoleMessages(ConsoleReport report) = 0;
 };
 
 // Makes a browser, loading the engine's module on first use. nullptr when the module cannot be

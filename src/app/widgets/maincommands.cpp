@@ -7,10 +7,12 @@
 #include "documents/widgets/documenttabs.h"
 #include "documents/widgets/encodingcontroller.h"
 #include "documents/widgets/texttoolcommands.h"
+#include "help/widgets/helpcontroller.h"
 #include "macros/widgets/macrocontroller.h"
 #include "preview/widgets/previewcontroller.h"
 #include "search/bookmarks.h"
 #include "search/widgets/searchcontroller.h"
+#include "snippets/widgets/snippetcontroller.h"
 #include "ui/editorview.h"
 
 #include <QAction>
@@ -80,6 +82,7 @@ void MainForm::registerHandlers()
     registerTextToolHandlers();
     registerMacroHandlers();
     registerSearchHandlers();
+    registerHelpHandlers();
     registerMenuOpening();
 }
 
@@ -231,6 +234,27 @@ void MainForm::registerSearchHandlers()
             }
         }
     }
+}
+
+void MainForm::registerHelpHandlers()
+{
+    CommandSet &c = *m_commands;
+    help::HelpController *h = m_help;
+    c.setHandler(QStringLiteral("N18"), [h] { h->openManual(); });
+    c.setHandler(QStringLiteral("N19"), [h] { h->showAbout(); });
+    c.setHandler(QStringLiteral("N46"), [h] { h->showReference(); });
+    c.setHandler(QStringLiteral("N53"), [h] { h->openUpdatePage(); });
+    // The snippet windows insert into the current document and give the keyboard back to it.
+    snippets::SnippetController *s = m_snippets;
+    auto snippet = [this](auto fn) {
+        return [this, fn] {
+            fn();
+            m_docs->switchToEdit();
+        };
+    };
+    c.setHandler(QStringLiteral("N12"), snippet([s] { s->showSymbols(); }));
+    c.setHandler(QStringLiteral("Dateandtime1"), snippet([s] { s->showDate(); }));
+    c.setHandler(QStringLiteral("N13"), snippet([s] { s->showScripts(); }));
 }
 
 void MainForm::updateBookmarkChecks(bool editorMenu)

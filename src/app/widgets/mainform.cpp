@@ -12,6 +12,7 @@
 #include "documents/widgets/encodingcontroller.h"
 #include "documents/widgets/newdocdialog.h"
 #include "documents/widgets/texttoolcommands.h"
+#include "help/widgets/helpcontroller.h"
 #include "macros/widgets/macrocontroller.h"
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
@@ -19,7 +20,9 @@
 #include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "search/widgets/searchcontroller.h"
+#include "snippets/widgets/snippetcontroller.h"
 #include "ui/captions.h"
+#include "ui/editorbuffer.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -193,6 +196,21 @@ void MainForm::buildWidgets()
     };
     m_macros = new macros::MacroController(this, m_docs, m_ctx.lang, m_ctx.folders, std::move(macroControls));
     m_search = new search::SearchController(this, m_docs, m_ctx.lang);
+    auto languageName = [this] { return m_languageName; };
+    m_help = new help::HelpController(this, {m_ctx.folders, m_ctx.ini, m_ctx.lang, languageName, {}});
+    snippets::SnippetContext snippetContext;
+    snippetContext.folders = m_ctx.folders;
+    snippetContext.lang = m_ctx.lang;
+    snippetContext.languageName = languageName;
+    snippetContext.withBuffer = [this](const std::function<void(authoring::TextBuffer &)> &use) {
+        if (ui::EditorView *e = currentEditor()) {
+            ui::EditorBuffer buffer(*e);
+            use(buffer);
+        }
+    };
+    snippetContext.tempFiles = m_ctx.tempFiles;
+    snippetContext.colours = &m_colours;
+    m_snippets = new snippets::SnippetController(this, std::move(snippetContext));
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -253,6 +271,11 @@ void MainForm::reportError(const QString &message)
     ui::showError(isVisible() ? this : nullptr, message);
 }
 
+void MainForm::showStartupTip()
+{
+    m_help->showStartupTip();
+}
+
 void MainForm::loadLanguage()
 {
     const QString folder = m_ctx.folders.language(m_languageName);
@@ -291,6 +314,8 @@ void MainForm::loadLanguage()
     if (m_ftpClient)
         m_ftpClient->applyLanguage();
     m_search->applyLanguage();
+    m_help->applyLanguage();
+    m_snippets->applyLanguage();
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

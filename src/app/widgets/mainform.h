@@ -53,6 +53,12 @@ class MacroController;
 namespace qm::search {
 class SearchController;
 }
+namespace qm::help {
+class HelpController;
+}
+namespace qm::snippets {
+class SnippetController;
+}
 namespace qm::prefs {
 class SettingsForm;
 }
@@ -91,6 +97,8 @@ public:
     documents::EncodingController &encodings() const { return *m_encodings; }
     macros::MacroController &macros() const { return *m_macros; }
     search::SearchController &search() const { return *m_search; }
+    help::HelpController &help() const { return *m_help; }
+    snippets::SnippetController &snippets() const { return *m_snippets; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -112,6 +120,8 @@ public:
     void minimiseToTray();
     void restoreFromTray();
     void reportError(const QString &message);
+    // The tip of the day, when the settings ask for it; main() calls it once the window is shown.
+    void showStartupTip();
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -131,6 +141,7 @@ private:
     void registerTextToolHandlers();
     void registerMacroHandlers();
     void registerSearchHandlers();
+    void registerHelpHandlers();
     // The check marks of the main menu's or the editor menu's set-bookmark items from the editor's
     // bookmarks.
     void updateBookmarkChecks(bool editorMenu);
@@ -187,6 +198,8 @@ private:
     documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
     site::FtpClientWindow *m_ftpClient = nullptr; // made when first shown
     search::SearchController *m_search = nullptr; // find, replace, go to
+    help::HelpController *m_help = nullptr;       // manual, reference, update page, About, tips
+    snippets::SnippetController *m_snippets = nullptr; // symbols, date and time, script library
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs

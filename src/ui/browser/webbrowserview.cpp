@@ -8,12 +8,31 @@
 
 namespace {
 
+// A page that hands its console messages to the view's report.
+class ReportingPage final : public QWebEnginePage {
+public:
+    using QWebEnginePage::QWebEnginePage;
+    qm::ui::BrowserView::ConsoleReport report;
+
+protected:
+    void javaScriptConsoleMessage(JavaScriptConsoleMessageLevel level, const QString &message, int line,
+                                  const QString &source) override
+    {
+        using L = qm::ui::BrowserView::ConsoleLevel;
+        if (report)
+            report(level == ErrorMessageLevel ? L::Error : level == WarningMessageLevel ? L::Warning : L::Info,
+                   message, line, source);
+    }
+};
+
 class WebBrowserView final : public qm::ui::BrowserView {
 public:
     explicit WebBrowserView(QWidget *parent)
         : BrowserView(parent)
         , m_view(new QWebEngineView(this))
+        , m_page(new ReportingPage(m_view))
     {
+        m_view->setPage(m_page);
         auto *layout = new QVBoxLayout(this);
         layout->setContentsMargins(0, 0, 0, 0);
         layout->addWidget(m_view);
@@ -37,9 +56,11 @@ public:
         m_view->page()->runJavaScript(script, [done = std::move(done)](const QVariant &v) { done(v); });
     }
     void setLoadFinished(std::function<void(bool)> done) override { m_loadFinished = std::move(done); }
+    void setConsoleMessages(ConsoleReport report) override { m_page->report = std::move(report); }
 
 private:
     QWebEngineView *m_view;
+    ReportingPage *m_page;
     std::function<void(bool)> m_loadFinished;
 };
 
