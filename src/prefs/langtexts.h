@@ -132,6 +132,9 @@ inline constexpr int FileNotWritten = 1031;                 // save to file: %1 
 inline constexpr int ReplaceWithLabel = 1078;               // search window: label of the replacement text
 inline constexpr int BadRegularExpression = 1079;           // search: the regular expression is wrong: %1 (the engine's words) at character %2
 inline constexpr int SearchTooComplex = 1080;               // search: the regular expression took too many steps or too long; nothing changed
+inline constexpr int PrintGeneralPage = 1081;               // print settings: caption of the general page
+inline constexpr int ExportPdfCommand = 1082;               // export menu: the printed pages into a PDF file
+inline constexpr int NoPrinter = 1083;                      // print: no printer is installed, nothing printed
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -331,6 +334,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     FtpAccountNameLabel, FtpEditAccount, FtpAccountCaption, FtpAccountsCaption, FtpAddAccount, PassiveMode,
     SkipButton, SkipAllButton, ReplaceAllButton, NewFileCommand, NewFolderCommand, RenameCommand,
     EditorPage, PreviewPage, ReplaceAction, ReplaceWithLabel, BadRegularExpression, SearchTooComplex,
+    PrinterSetupFailed, PrintGeneralPage, ExportPdfCommand, NoPrinter,
 };
 
 } // namespace qm::txt

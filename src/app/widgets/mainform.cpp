@@ -14,6 +14,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "print/widgets/printcontroller.h"
 #include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "search/widgets/searchcontroller.h"
@@ -190,6 +191,14 @@ void MainForm::buildWidgets()
     };
     m_macros = new macros::MacroController(this, m_docs, m_ctx.lang, m_ctx.folders, std::move(macroControls));
     m_search = new search::SearchController(this, m_docs, m_ctx.lang);
+    print::PrintContext printContext;
+    printContext.window = this;
+    printContext.lang = m_ctx.lang;
+    printContext.colours = &m_colours;
+    printContext.currentEditor = [this] { return currentEditor(); };
+    printContext.chooseFiles = [this](const ui::FileRequest &request) { return m_docs->chooseFiles(request); };
+    printContext.fileTypes = [this] { return m_docs->fileTypes(); };
+    m_print = new print::PrintController(printContext, this);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -281,6 +290,7 @@ void MainForm::loadLanguage()
     if (m_ftpClient)
         m_ftpClient->applyLanguage();
     m_search->applyLanguage();
+    m_print->applyCaptions(*m_ctx.lang);
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

@@ -51,6 +51,9 @@ class MacroController;
 namespace qm::search {
 class SearchController;
 }
+namespace qm::print {
+class PrintController;
+}
 namespace qm::authoring {
 class TagDialog;
 class TableGridPopup;
@@ -85,6 +88,7 @@ public:
     documents::EncodingController &encodings() const { return *m_encodings; }
     macros::MacroController &macros() const { return *m_macros; }
     search::SearchController &search() const { return *m_search; }
+    print::PrintController &printing() const { return *m_print; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -121,6 +125,7 @@ private:
     void registerTextToolHandlers();
     void registerMacroHandlers();
     void registerSearchHandlers();
+    void registerPrintHandlers();
     // The check marks of the main menu's or the editor menu's set-bookmark items from the editor's
     // bookmarks.
     void updateBookmarkChecks(bool editorMenu);
@@ -166,6 +171,7 @@ private:
     documents::TextToolCommands *m_textTools = nullptr;   // the line and text tools
     site::FtpClientWindow *m_ftpClient = nullptr; // made when first shown
     search::SearchController *m_search = nullptr; // find, replace, go to
+    print::PrintController *m_print = nullptr;    // print preview, printing, export
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
