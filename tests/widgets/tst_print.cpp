@@ -27,6 +27,7 @@
 #include <QLineEdit>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
+#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QDir>
@@ -44,7 +45,8 @@ namespace tools = qm::test::print;
 
 namespace {
 
-// Runs fn on the next modal window of type T once it shows.
+// Runs fn on the next modal window of type T once it shows; a window fn left open (a failed check
+// returns early) is closed, so the test goes on.
 template <typename T>
 void onNextDialog(std::function<void(T *)> fn)
 {
@@ -52,7 +54,10 @@ void onNextDialog(std::function<void(T *)> fn)
         auto *d = qobject_cast<T *>(QApplication::activeModalWidget());
         if (!d || !d->isVisible())
             return onNextDialog<T>(fn);
+        QPointer<T> window(d);
         fn(d);
+        if (window && window->isVisible())
+            window->reject();
     });
 }
 
@@ -65,18 +70,23 @@ W *child(QWidget *parent, const char *name)
     return w;
 }
 
+// A click where the user clicks: on a check box's box (its centre may lie beyond its text).
 void click(QAbstractButton *b)
 {
-    QTest::mouseClick(b, Qt::LeftButton);
+    const QPoint at = qobject_cast<QCheckBox *>(b) ? QPoint(6, b->height() / 2) : b->rect().center();
+    QTest::mouseClick(b, Qt::LeftButton, {}, at);
 }
 
-// Selects a field's text with the keyboard and types over it (an empty text only erases).
+// Selects a field's text with the keyboard and types over it; an empty text erases it.
 void typeInto(QLineEdit *edit, const QString &text)
 {
     edit->setFocus();
-    QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClick(edit, Qt::Key_Backspace);
-    QTest::keyClicks(edit, text);
+    QTest::keyClick(edit, Qt::Key_Home);
+    QTest::keyClick(edit, Qt::Key_End, Qt::ShiftModifier);
+    if (text.isEmpty())
+        QTest::keyClick(edit, Qt::Key_Backspace);
+    else
+        QTest::keyClicks(edit, text);
 }
 
 struct Harness : test::MainWindowHarness {
@@ -364,10 +374,12 @@ void TestPrint::exportsGoToFilesAndTheClipboard()
         QVERIFY(expected.startsWith(c.start));
 
         // A cancelled save dialog writes nothing.
+        const QString path = dir.filePath(QStringLiteral("out.") + print::exportExtension(c.format));
+        const QStringList before = QDir(dir.path()).entryList(QDir::Files);
         h.requests.clear();
         h.run(c.fileCommand);
         QCOMPARE(h.requests.size(), 1);
-        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList());
+        QCOMPARE(QDir(dir.path()).entryList(QDir::Files), before);
         const ui::FileRequest &asked = h.requests.first();
         QCOMPARE(asked.mode, ui::FileRequest::Mode::Save);
         if (c.format == print::ExportFormat::Html) {
@@ -377,7 +389,6 @@ void TestPrint::exportsGoToFilesAndTheClipboard()
             QCOMPARE(asked.fileName, QStringLiteral("*.") + print::exportExtension(c.format));
         }
 
-        const QString path = dir.filePath(QStringLiteral("out.") + print::exportExtension(c.format));
         h.nextFiles = {path};
         h.run(c.fileCommand);
         QFile f(path);
