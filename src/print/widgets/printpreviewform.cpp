@@ -67,6 +67,8 @@ PrintPreviewForm::PrintPreviewForm(PrintJob *job, QPrinter *printer, std::functi
     m_zoomList = authoring::namedList(this, "ComboBox1",
                                       zoomEntries(QStringLiteral("Страница целиком"), QStringLiteral("По ширине")), true);
     m_zoomList->setInsertPolicy(QComboBox::NoInsert);
+    // Typed digits are the zoom as they stand: completing "1" to "100" would zoom to what was not typed.
+    m_zoomList->setCompleter(nullptr);
     authoring::installDigitFilter(m_zoomList->lineEdit());
     m_zoomList->setEditText(QString::number(m_zoom));
 
