@@ -59,7 +59,6 @@ bool exportDocument(const QByteArray &utf8, const ExportRequest &request, QIODev
             continue;
         if (!palette.coloured()) {
             writer->run(0, QByteArrayView(text, qsizetype(length)));
-            output.maybeFlush();
             continue;
         }
         if (codes.size() < length)
@@ -75,7 +74,6 @@ bool exportDocument(const QByteArray &utf8, const ExportRequest &request, QIODev
             from = i;
             style = next;
         }
-        output.maybeFlush();
         if (!output.ok())
             return false;
     }

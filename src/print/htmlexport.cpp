@@ -20,16 +20,28 @@ constexpr const char *kLatin1Entities[96] = {
     "oslash", "ugrave", "uacute", "ucirc", "uuml",   "yacute", "thorn",  "yuml",
 };
 
-void appendNumber(QByteArray &out, unsigned long n)
+// One character that is not plain ASCII text.
+void writeHtmlChar(detail::Output &out, char32_t cp)
 {
-    char digits[12];
-    int i = 0;
-    do {
-        digits[i++] = char('0' + n % 10);
-        n /= 10;
-    } while (n);
-    while (i)
-        out += digits[--i];
+    switch (cp) {
+    case '&': out += "&amp;"; return;
+    case '<': out += "&lt;"; return;
+    case '>': out += "&gt;"; return;
+    case '"': out += "&quot;"; return;
+    case '\'': out += "&#39;"; return;
+    default: break;
+    }
+    if (cp >= 0xA0 && cp <= 0xFF) {
+        out += '&';
+        out += kLatin1Entities[cp - 0xA0];
+        out += ';';
+        return;
+    }
+    // Control characters have no place in XML: they show as the replacement character.
+    const char32_t shown = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFE || cp == 0xFFFF ? 0xFFFD : cp;
+    out += "&#";
+    out.number(shown);
+    out += ';';
 }
 
 class HtmlWriter : public detail::FormatWriter {
@@ -38,17 +50,13 @@ public:
 
     void header() override
     {
-        QByteArray title;
-        appendHtmlEscaped(title, m_request.title.toUtf8());
-        QByteArray face;
-        appendHtmlEscaped(face, m_request.fontFace.toUtf8());
         const TextStyle &base = m_palette.base();
         m_out += "<?xml version=\"1.0\" encoding=\"iso-8859-1\"?>\n"
                  "<!DOCTYPE html PUBLIC \"-//W3C//DTD XHTML 1.0 Strict//EN\" "
                  "\"http://www.w3.org/TR/xhtml1/DTD/xhtml1-strict.dtd\">\n"
                  "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
                  "<head>\n<title>";
-        m_out += title;
+        detail::escapeHtml(m_out, m_request.title.toUtf8());
         m_out += "</title>\n<meta name=\"generator\" content=\"Quillmere HTML exporter\" />\n"
                  "<style type=\"text/css\">\n<!--\nbody { color: ";
         m_out += cssColour(base.foreground);
@@ -80,9 +88,9 @@ public:
             }
         }
         m_out += "-->\n</style>\n</head>\n<body>\n<pre><code><span style=\"font: ";
-        appendNumber(m_out, static_cast<unsigned long>(m_request.fontPoints > 0 ? m_request.fontPoints : 10));
+        m_out.number(static_cast<unsigned long>(m_request.fontPoints > 0 ? m_request.fontPoints : 10));
         m_out += "pt '";
-        m_out += face;
+        detail::escapeHtml(m_out, m_request.fontFace.toUtf8());
         m_out += "', monospace;\">";
     }
 
@@ -96,7 +104,7 @@ public:
             m_out += "\">";
             m_open = style;
         }
-        appendHtmlEscaped(m_out, utf8);
+        detail::escapeHtml(m_out, utf8);
     }
 
     void lineBreak() override { m_out += '\n'; }
@@ -116,6 +124,11 @@ private:
 
 void appendHtmlEscaped(QByteArray &out, QByteArrayView utf8)
 {
+    detail::appendThrough(out, [utf8](detail::Output &o) { detail::escapeHtml(o, utf8); });
+}
+
+void detail::escapeHtml(Output &out, QByteArrayView utf8)
+{
     const char *p = utf8.data();
     const char *end = p + utf8.size();
     while (p < end) {
@@ -128,29 +141,18 @@ void appendHtmlEscaped(QByteArray &out, QByteArrayView utf8)
             ++p;
         }
         if (p > plain)
-            out.append(plain, p - plain);
+            out.put(plain, std::size_t(p - plain));
         if (p == end)
             break;
-        const char32_t cp = detail::nextCodePoint(p, end);
-        switch (cp) {
-        case '&': out += "&amp;"; continue;
-        case '<': out += "&lt;"; continue;
-        case '>': out += "&gt;"; continue;
-        case '"': out += "&quot;"; continue;
-        case '\'': out += "&#39;"; continue;
-        default: break;
-        }
-        if (cp >= 0xA0 && cp <= 0xFF) {
-            out += '&';
-            out += kLatin1Entities[cp - 0xA0];
-            out += ';';
+        if (detail::TwoByteForms::at(p, end)) {
+            static const detail::TwoByteForms forms([](char32_t c, QByteArray *form) {
+                detail::appendThrough(*form, [c](detail::Output &o) { writeHtmlChar(o, c); });
+            });
+            forms.put(out, p);
+            p += 2;
             continue;
         }
-        // Control characters have no place in XML: they show as the replacement character.
-        const char32_t shown = cp < 0x20 || (cp >= 0x7F && cp < 0xA0) || cp == 0xFFFE || cp == 0xFFFF ? 0xFFFD : cp;
-        out += "&#";
-        appendNumber(out, shown);
-        out += ';';
+        writeHtmlChar(out, detail::nextCodePoint(p, end));
     }
 }
 

@@ -43,14 +43,14 @@ public:
     {
         const int points = m_request.fontPoints > 0 ? m_request.fontPoints : 10;
         m_out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\\uc1\n{\\fonttbl{\\f0\\fmodern\\fcharset0 ";
-        appendRtfEscaped(m_out, m_request.fontFace.toUtf8());
+        detail::escapeRtf(m_out, m_request.fontFace.toUtf8());
         m_out += ";}}\n{\\colortbl;";
         for (const std::uint32_t c : m_colours) {
             m_out += "\\red" + QByteArray::number(app::colorRed(c)) + "\\green" + QByteArray::number(app::colorGreen(c))
                      + "\\blue" + QByteArray::number(app::colorBlue(c)) + ';';
         }
         m_out += "}\n{\\info{\\title ";
-        appendRtfEscaped(m_out, m_request.title.toUtf8());
+        detail::escapeRtf(m_out, m_request.title.toUtf8());
         m_out += "}}\n\\pard\\plain\\f0\\fs" + QByteArray::number(points * 2) + "\\cf1\n";
     }
 
@@ -59,7 +59,7 @@ public:
         const bool plain = !m_palette.coloured();
         if (!plain)
             m_out += m_prefixes[std::size_t(style)];
-        appendRtfEscaped(m_out, utf8);
+        detail::escapeRtf(m_out, utf8);
         if (!plain)
             m_out += '}';
     }
@@ -72,17 +72,27 @@ private:
     std::vector<QByteArray> m_prefixes; // by style: "{\cf2\b "
 };
 
-void appendUnicode(QByteArray &out, char32_t unit)
+void appendUnicode(detail::Output &out, char32_t unit)
 {
     // \u takes a signed 16-bit number.
     out += "\\u";
-    out += QByteArray::number(unit >= 0x8000 ? int(unit) - 0x10000 : int(unit));
+    if (unit >= 0x8000) {
+        out += '-';
+        out.number(0x10000 - unit);
+    } else {
+        out.number(unit);
+    }
     out += '?';
 }
 
 } // namespace
 
 void appendRtfEscaped(QByteArray &out, QByteArrayView utf8)
+{
+    detail::appendThrough(out, [utf8](detail::Output &o) { detail::escapeRtf(o, utf8); });
+}
+
+void detail::escapeRtf(Output &out, QByteArrayView utf8)
 {
     const char *p = utf8.data();
     const char *end = p + utf8.size();
@@ -95,9 +105,17 @@ void appendRtfEscaped(QByteArray &out, QByteArrayView utf8)
             ++p;
         }
         if (p > plain)
-            out.append(plain, p - plain);
+            out.put(plain, std::size_t(p - plain));
         if (p == end)
             break;
+        if (detail::TwoByteForms::at(p, end)) {
+            static const detail::TwoByteForms forms([](char32_t c, QByteArray *form) {
+                detail::appendThrough(*form, [c](detail::Output &o) { appendUnicode(o, c); });
+            });
+            forms.put(out, p);
+            p += 2;
+            continue;
+        }
         const char32_t cp = detail::nextCodePoint(p, end);
         if (cp == '\\' || cp == '{' || cp == '}') {
             out += '\\';

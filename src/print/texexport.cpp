@@ -106,7 +106,7 @@ public:
     {
         const Wrap &w = m_wraps[std::size_t(style)];
         m_out += w.open;
-        appendTexEscaped(m_out, utf8, &m_column);
+        detail::escapeTex(m_out, utf8, &m_column);
         for (int i = 0; i < w.depth; ++i)
             m_out += '}';
     }
@@ -133,6 +133,11 @@ private:
 
 void appendTexEscaped(QByteArray &out, QByteArrayView utf8, int *column)
 {
+    detail::appendThrough(out, [utf8, column](detail::Output &o) { detail::escapeTex(o, utf8, column); });
+}
+
+void detail::escapeTex(Output &out, QByteArrayView utf8, int *column)
+{
     const char *p = utf8.data();
     const char *end = p + utf8.size();
     int col = *column;
@@ -145,7 +150,7 @@ void appendTexEscaped(QByteArray &out, QByteArrayView utf8, int *column)
             ++p;
         }
         if (p > plain) {
-            out.append(plain, p - plain);
+            out.put(plain, std::size_t(p - plain));
             col += int(p - plain);
         }
         if (p == end)
@@ -158,7 +163,8 @@ void appendTexEscaped(QByteArray &out, QByteArrayView utf8, int *column)
         case '}': out += "\\}"; break;
         case '\t': {
             const int spaces = 8 - col % 8;
-            out.append(spaces, ' ');
+            for (int k = 0; k < spaces; ++k)
+                out += ' ';
             col += spaces - 1;
             break;
         }
@@ -166,7 +172,7 @@ void appendTexEscaped(QByteArray &out, QByteArrayView utf8, int *column)
             if (cp < 0x20 || cp == 0xFFFD)
                 out += '?'; // control characters and broken UTF-8 have no glyph in TeX
             else
-                out.append(start, p - start);
+                out.put(start, std::size_t(p - start));
         }
         ++col;
     }
