@@ -1,7 +1,7 @@
 // The TeX exporter: a LaTeX article on A4 with 2 cm margins, the text in an alltt environment (spaces
 // and line ends kept, only \, { and } special), each run of one look wrapped in colour, bold, italic,
 // underline and strike-out commands. The text stays UTF-8; Cyrillic takes the T2A encoding when the
-// TeX installation has it.
+// TeX installation has it, and characters it has no glyph for print as "?" rather than stop the run.
 #include "app/colorvalue.h"
 #include "print/exportwriter.h"
 
@@ -75,9 +75,11 @@ public:
         m_out += "\\documentclass[" + QByteArray::number(classSize ? points : 10) + "pt,a4paper]{article}\n"
                  "\\usepackage[utf8]{inputenc}\n"
                  "\\IfFileExists{t2aenc.def}{\\usepackage[T1,T2A]{fontenc}}{\\usepackage[T1]{fontenc}}\n"
+                 "% Characters this TeX installation has no glyph for print as \"?\" instead of stopping the run.\n"
+                 "\\makeatletter\\def\\UTFviii@undefined@err#1{?}\\makeatother\n"
                  "\\usepackage{color}\n"
                  "\\usepackage{alltt}\n"
-                 "\\IfFileExists{ulem.sty}{\\usepackage[normalem]{ulem}}{\\newcommand{\\sout}[1]{#1}}\n"
+                 "\\IfFileExists{ulem.sty}{\\usepackage[normalem]{ulem}}{\\newcommand{\\sout}[1]{##1}}\n"
                  "% A4 with a margin of 2 cm on every side.\n"
                  "\\setlength{\\hoffset}{-1in}\\setlength{\\voffset}{-1in}\n"
                  "\\setlength{\\oddsidemargin}{2cm}\\setlength{\\evensidemargin}{2cm}\n"
