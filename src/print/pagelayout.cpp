@@ -188,6 +188,8 @@ void PrintLayout::forEachRow(int page, const std::function<void(const PrintRow &
         return;
     const PageStart &start = m_pages[std::size_t(page)];
     const std::size_t from = start.pos;
+    if (!m_text || from > std::size_t(m_text->size()))
+        return;
     LineSplitter lines(m_text->constData() + from, std::size_t(m_text->size()) - from);
     LineSpan span;
     LineState state = start.state;

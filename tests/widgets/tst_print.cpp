@@ -184,6 +184,11 @@ void TestPrint::previewNavigatesPageByPage()
     h.run("Print1");
     QVERIFY(checked);
     QVERIFY(!QApplication::activeModalWidget());
+    // Another text forgets the pages laid out for this one (their starts lie beyond a shorter text).
+    print::PrintJob &job = h.printing().job();
+    QVERIFY(job.pageCount() >= 4);
+    job.setDocument("x", documents::colouring::SchemeId::None, documents::colouring::ColourSchemes(), QFont());
+    QCOMPARE(job.pageCount(), 0);
 
     // A page that fits on one sheet: all four buttons are off.
     h.webPage(3);

@@ -50,6 +50,9 @@ void PrintJob::setDocument(const QByteArray &utf8, SchemeId scheme, const Colour
     m_scheme = scheme;
     m_colours = colours;
     m_font = font;
+    // The page starts were for the last text: nothing is painted until the next layout.
+    m_layout = PrintLayout();
+    m_measure.reset();
 }
 
 void PrintJob::layoutFor(QPrinter *printer)

@@ -25,8 +25,8 @@ public:
     PrintSettings &settings() { return m_settings; }
     const PrintSettings &settings() const { return m_settings; }
 
-    // The document to print: its text, scheme (None: no colouring), colours and font. The word wrap
-    // goes into the settings.
+    // The document to print: its text, scheme (None: no colouring), colours and font. The last layout
+    // is forgotten: there are no pages until the next layoutFor.
     void setDocument(const QByteArray &utf8, documents::colouring::SchemeId scheme,
                      const documents::colouring::ColourSchemes &colours, const QFont &font);
 
