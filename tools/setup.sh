@@ -13,6 +13,7 @@ QM_PACKAGES=(
   libgtest-dev googletest libbenchmark-dev
   xvfb xauth python3-pyftpdlib tidy php-cli
   python3-paramiko openssl openssh-client curl
+  libreoffice-writer-nogui poppler-utils
 )
 
 # One query for all packages; a package never installed is not listed at all.

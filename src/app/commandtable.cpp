@@ -13,6 +13,8 @@
 // buttons of the tag tool bar.
 #include "app/commandtable.h"
 
+#include "prefs/langtexts.h"
+
 #include <QHash>
 #include <QString>
 #include <deque>
@@ -155,6 +157,7 @@ std::vector<MenuItemDef> buildMenuItems()
     m.push_back(command("HTML5", "N17", 522, "Сохранить как HTML"));
     m.push_back(command("N42", "N17", 523, "Сохранить как RTF"));
     m.push_back(command("TeX2", "N17", 524, "Сохранить как TeX"));
+    m.push_back(command("PDF1", "N17", txt::ExportPdfCommand, "Экспорт в PDF"));
     m.push_back(separator("N17"));
     m.push_back(command("HTML6", "N17", 525, "Поместить в буфер обмена как HTML"));
     m.push_back(command("RTF1", "N17", 526, "Поместить в буфер обмена как RTF"));
@@ -355,7 +358,7 @@ std::vector<MenuItemDef> buildMenuItems()
     m.push_back(separator("N23"));
     m.push_back(check("N68", "N23", 597, "Панель вставки тегов"));
     m.push_back(check("N59", "N23", 107, "Панель просмотра"));
-    m.push_back(check("FollowTyping1", "N23", 1081, "Просмотр следует за вводом"));
+    m.push_back(check("FollowTyping1", "N23", txt::PreviewFollowsTyping, "Просмотр следует за вводом"));
     m.push_back(check("N40", "N23", 476, "Окно лога"));
     m.push_back(check("N62", "N23", 72, "Поверх всех окон"));
 

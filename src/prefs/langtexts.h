@@ -136,6 +136,9 @@ inline constexpr int PreviewFollowsTyping = 1081;           // view menu: the vi
 inline constexpr int PipetteUnavailable = 1086;             // colour dialog: the screen cannot be read and the desktop has no colour picker
 inline constexpr int AssociationsNotSaved = 1087;          // preferences: the file associations could not be saved: %1 (file and reason)
 inline constexpr int EncodingsNotRewritten = 1088;         // preferences: the encoding list %1 could not be rewritten; the reason follows
+inline constexpr int PrintGeneralPage = 1092;               // print settings: caption of the general page
+inline constexpr int ExportPdfCommand = 1093;               // export menu: the printed pages into a PDF file
+inline constexpr int NoPrinter = 1094;                      // print: no printer is installed, nothing printed
 inline constexpr int SettingsCaption = 60;                  // "Настройки": site manager settings dialog caption
 inline constexpr int InspectorOpacity = 224;                // site manager settings: label of the opacity bar
 inline constexpr int AddFilesHint = 214;                    // site wizard / site manager: add files
@@ -347,6 +350,7 @@ inline constexpr int kAllMessages[] = { CloseLog, BadShortcutLines, TempCleanupF
     PipetteUnavailable,
     AssociationsNotSaved, EncodingsNotRewritten,
     ManualNotFound, AddressNotOpened, DatePatternUnusable,
+    PrinterSetupFailed, PrintGeneralPage, ExportPdfCommand, NoPrinter,
 };
 
 } // namespace qm::txt

@@ -60,6 +60,9 @@ public:
     // Scrolls so that the caret's line is the top line.
     void scrollCaretToTop();
 
+    // The font of the text (the settings' text font once applied).
+    QFont textFont() const { return m_textFont.family().isEmpty() ? font() : m_textFont; }
+
     // Colouring by a scheme name ("web", "css" …); an empty name colours nothing.
     void setScheme(const QString &scheme, const documents::colouring::ColourSchemes &colours);
     // The lexer colouring the text (nullptr until a scheme was first set); it answers token queries.

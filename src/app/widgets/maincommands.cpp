@@ -10,6 +10,7 @@
 #include "help/widgets/helpcontroller.h"
 #include "macros/widgets/macrocontroller.h"
 #include "preview/widgets/previewcontroller.h"
+#include "print/widgets/printcontroller.h"
 #include "search/bookmarks.h"
 #include "search/widgets/searchcontroller.h"
 #include "snippets/widgets/snippetcontroller.h"
@@ -83,6 +84,7 @@ void MainForm::registerHandlers()
     registerMacroHandlers();
     registerSearchHandlers();
     registerHelpHandlers();
+    registerPrintHandlers();
     registerMenuOpening();
 }
 
@@ -255,6 +257,24 @@ void MainForm::registerHelpHandlers()
     c.setHandler(QStringLiteral("N12"), snippet([s] { s->showSymbols(); }));
     c.setHandler(QStringLiteral("Dateandtime1"), snippet([s] { s->showDate(); }));
     c.setHandler(QStringLiteral("N13"), snippet([s] { s->showScripts(); }));
+}
+
+void MainForm::registerPrintHandlers()
+{
+    CommandSet &c = *m_commands;
+    print::PrintController *p = m_print;
+    c.setHandler(QStringLiteral("Print1"), [p] { p->showPreview(); });
+    c.setHandler(QStringLiteral("Printersetup1"), [p] { p->printerSetup(); });
+    c.setHandler(QStringLiteral("PDF1"), [p] { p->exportToPdf(); });
+    using print::ExportFormat;
+    const std::pair<const char *, ExportFormat> toFile[] = {
+        {"HTML5", ExportFormat::Html}, {"N42", ExportFormat::Rtf}, {"TeX2", ExportFormat::Tex}};
+    for (const auto &[name, format] : toFile)
+        c.setHandler(QString::fromLatin1(name), [p, format = format] { p->exportToFile(format); });
+    const std::pair<const char *, ExportFormat> toClipboard[] = {
+        {"HTML6", ExportFormat::Html}, {"RTF1", ExportFormat::Rtf}, {"TeX3", ExportFormat::Tex}};
+    for (const auto &[name, format] : toClipboard)
+        c.setHandler(QString::fromLatin1(name), [p, format = format] { p->exportToClipboard(format); });
 }
 
 void MainForm::updateBookmarkChecks(bool editorMenu)

@@ -17,6 +17,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/shortcutfile.h"
 #include "preview/widgets/previewcontroller.h"
+#include "print/widgets/printcontroller.h"
 #include "site/widgets/ftpclientwindow.h"
 #include "site/widgets/sitemanager.h"
 #include "search/widgets/searchcontroller.h"
@@ -211,6 +212,14 @@ void MainForm::buildWidgets()
     snippetContext.tempFiles = m_ctx.tempFiles;
     snippetContext.colours = &m_colours;
     m_snippets = new snippets::SnippetController(this, std::move(snippetContext));
+    print::PrintContext printContext;
+    printContext.window = this;
+    printContext.lang = m_ctx.lang;
+    printContext.colours = &m_colours;
+    printContext.currentEditor = [this] { return currentEditor(); };
+    printContext.chooseFiles = [this](const ui::FileRequest &request) { return m_docs->chooseFiles(request); };
+    printContext.fileTypes = [this] { return m_docs->fileTypes(); };
+    m_print = new print::PrintController(printContext, this);
     connect(m_docs, &documents::DocumentTabs::statusChanged, this, &MainForm::updateStatus);
     connect(m_docs, &documents::DocumentTabs::fileTypeChanged, this, &MainForm::onFileTypeChanged);
     connect(m_docs, &documents::DocumentTabs::editorMenuRequested, this, [this](const QPoint &global) {
@@ -316,6 +325,7 @@ void MainForm::loadLanguage()
     m_search->applyLanguage();
     m_help->applyLanguage();
     m_snippets->applyLanguage();
+    m_print->applyCaptions(*m_ctx.lang);
     for (authoring::TagDialog *dialog : std::as_const(m_tagDialogs))
         dialog->applyCaptions(*m_ctx.lang);
     if (m_tableGrid)

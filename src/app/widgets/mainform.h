@@ -62,6 +62,9 @@ class SnippetController;
 namespace qm::prefs {
 class SettingsForm;
 }
+namespace qm::print {
+class PrintController;
+}
 namespace qm::authoring {
 class HtmlWizard;
 class TagDialog;
@@ -99,6 +102,7 @@ public:
     search::SearchController &search() const { return *m_search; }
     help::HelpController &help() const { return *m_help; }
     snippets::SnippetController &snippets() const { return *m_snippets; }
+    print::PrintController &printing() const { return *m_print; }
     QString languageName() const { return m_languageName; }
     ui::EditorView *currentEditor() const;
     QString currentPath() const;
@@ -142,6 +146,7 @@ private:
     void registerMacroHandlers();
     void registerSearchHandlers();
     void registerHelpHandlers();
+    void registerPrintHandlers();
     // The check marks of the main menu's or the editor menu's set-bookmark items from the editor's
     // bookmarks.
     void updateBookmarkChecks(bool editorMenu);
@@ -200,6 +205,7 @@ private:
     search::SearchController *m_search = nullptr; // find, replace, go to
     help::HelpController *m_help = nullptr;       // manual, reference, update page, About, tips
     snippets::SnippetController *m_snippets = nullptr; // symbols, date and time, script library
+    print::PrintController *m_print = nullptr;    // print preview, printing, export
     QLabel *m_panels[6] = {};
     QPointer<QSystemTrayIcon> m_tray;
     authoring::ColorFieldShared m_tagColours;          // colour names and the last colour of the tag dialogs
