@@ -4,24 +4,17 @@
 // animation frames after it loads, so the title changes only once a frame of it was drawn. Prints
 // both, and the ratio of the followed figure to the 300 ms the user may wait; the exit code is
 // non-zero when it is missed.
-#include "app/appfolders.h"
-#include "app/mainini.h"
-#include "app/tempfiles.h"
 #include "documents/widgets/documenttabs.h"
-#include "prefs/languagetable.h"
-#include "preview/widgets/previewcontroller.h"
+#include "previewbench.h"
 #include "samplepage.h"
 #include "ui/browserview.h"
 #include "ui/editorview.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 using namespace qm;
@@ -38,23 +31,11 @@ QByteArray pageWithMark(const QByteArray &body, int mark)
         + QByteArray::number(mark) + "'; }));</script>\r\n</body></html>\r\n";
 }
 
-struct Bench {
-    QTemporaryDir dir;
-    app::AppFolders folders{dir.path() + QLatin1Char('/')};
-    app::MainIni ini{folders.settingsFile()};
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    documents::DocumentTabs tabs{documents::DocumentsContext{folders, &ini, &lang, &tempFiles}};
-    preview::PreviewController preview{&tabs, &tabs, &ini, &lang, preview::PreviewControls{}};
+struct Bench : bench::PreviewBench {
     QByteArray body = bench::samplePage(200 * 1024);
 
     Bench()
     {
-        QDir().mkpath(folders.data());
-        QDir().mkpath(folders.temp());
-        lang.setLines(QStringList(1100, QStringLiteral("x")));
-        tabs.resize(1000, 700);
-        tabs.show();
         tabs.newTab();
         tabs.setFileTypeByNumber(6);
     }
@@ -99,9 +80,7 @@ double median(std::vector<double> v)
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    bench::prepareBrowserEngine();
     QApplication app(argc, argv);
     Bench b;
     int mark = 0;

@@ -2,24 +2,17 @@
 // starts with it), the first preview of a second tab, and later refreshes of a preview page, on a
 // 200 KB page. "Appears" is the browser's load-finished signal. Prints each time and its ratio to
 // the target (first preview 1.5 s, refresh 0.3 s); the exit code is non-zero when one is missed.
-#include "app/appfolders.h"
-#include "app/mainini.h"
-#include "app/tempfiles.h"
 #include "documents/widgets/documenttabs.h"
-#include "prefs/languagetable.h"
-#include "preview/widgets/previewcontroller.h"
+#include "previewbench.h"
 #include "samplepage.h"
 #include "ui/browserview.h"
 #include "ui/editorview.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QElapsedTimer>
 #include <QTabWidget>
-#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
-#include <unistd.h>
 #include <vector>
 
 using namespace qm;
@@ -30,24 +23,7 @@ constexpr double kFirstTarget = 1.5;
 constexpr double kRefreshTarget = 0.3;
 constexpr int kRefreshes = 15;
 
-struct Bench {
-    QTemporaryDir dir;
-    app::AppFolders folders{dir.path() + QLatin1Char('/')};
-    app::MainIni ini{folders.settingsFile()};
-    prefs::LanguageTable lang;
-    app::TempFileList tempFiles;
-    documents::DocumentTabs tabs{documents::DocumentsContext{folders, &ini, &lang, &tempFiles}};
-    preview::PreviewController preview{&tabs, &tabs, &ini, &lang, preview::PreviewControls{}};
-
-    Bench()
-    {
-        QDir().mkpath(folders.data());
-        QDir().mkpath(folders.temp());
-        lang.setLines(QStringList(1000, QStringLiteral("x")));
-        tabs.resize(1000, 700);
-        tabs.show();
-    }
-
+struct Bench : bench::PreviewBench {
     // Seconds from turning the current tab to its preview page until the page has loaded.
     double showPreview()
     {
@@ -74,9 +50,7 @@ struct Bench {
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    if (::geteuid() == 0)
-        qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+    bench::prepareBrowserEngine();
     QApplication app(argc, argv);
     Bench b;
     const QByteArray html = bench::samplePage(200 * 1024);

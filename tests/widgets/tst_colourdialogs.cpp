@@ -62,6 +62,7 @@ public:
     void showHtml(const QString &, const QUrl &) override {}
     void runJavaScript(const QString &, std::function<void(const QVariant &)>) override {}
     void setLoadFinished(std::function<void(bool)>) override {}
+    void setConsoleMessages(ConsoleReport) override {}
 };
 
 struct Harness {

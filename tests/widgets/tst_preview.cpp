@@ -114,14 +114,19 @@ quint16 freePort()
     return s.serverPort();
 }
 
-// PHP's own web server over a folder, on a free port of 127.0.0.1, stopped with the object.
+// PHP's own web server over the folder "www" of a temporary folder (documents go beside it), on a
+// free port of 127.0.0.1, stopped with the object.
 struct PhpServer {
+    TestFolder site{false};
+    QString root = site.file(QStringLiteral("www"));
     QProcess process;
     quint16 port = 0;
 
     // Empty when it answers; else why not.
-    QString start(const QString &root)
+    QString start()
     {
+        if (!QDir().mkpath(root))
+            return QStringLiteral("no folder ") + root;
         const QString php = QStandardPaths::findExecutable(QStringLiteral("php"));
         if (php.isEmpty())
             return QStringLiteral("php is not installed (tools/setup.sh installs php-cli)");
@@ -349,12 +354,11 @@ void TestPreview::unusableServerSettingsAskAndShowNothing()
 
 void TestPreview::aPhpPageUnderTheServerShowsItsOutput()
 {
-    TestFolder site(false);
-    const QString root = site.file(QStringLiteral("www"));
-    QVERIFY(QDir().mkdir(root));
     PhpServer server;
-    const QString problem = server.start(root);
+    const QString problem = server.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    TestFolder &site = server.site;
+    const QString &root = server.root;
     const quint16 port = server.port;
 
     const QString path = site.write(QStringLiteral("src/a b.php"), "<?php echo '<title>php-' . (6 * 7) . '</title>'; ?>\n"
@@ -520,12 +524,11 @@ void TestPreview::aPageScrolledToTheMiddleStaysThereWhileTyping()
 
 void TestPreview::underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor()
 {
-    TestFolder site(false);
-    const QString root = site.file(QStringLiteral("www"));
-    QVERIFY(QDir().mkdir(root));
     PhpServer server;
-    const QString problem = server.start(root);
+    const QString problem = server.start();
     QVERIFY2(problem.isEmpty(), qPrintable(problem));
+    TestFolder &site = server.site;
+    const QString &root = server.root;
     const QString path = site.write(QStringLiteral("src/live.php"), "<title>php</title><p><?php echo 6 * 7; ?>");
     Harness h(path);
     h.ini.write(keys::ServerRoot, root);
