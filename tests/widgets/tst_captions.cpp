@@ -10,6 +10,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QTest>
 #include <QTimer>
@@ -48,7 +49,13 @@ QStringList differences(const prefs::LanguageTable &lang, QStringList *absent)
                     continue;
                 }
                 const std::optional<QString> expected = prefs::captionText(a.value, lang);
-                const std::optional<QString> shown = ui::shownCaption(control, a);
+                std::optional<QString> shown = ui::shownCaption(control, a);
+                // A list that keeps its entries in the order of their captions (the symbol
+                // categories) holds the entry wherever its caption sorts.
+                auto *combo = qobject_cast<QComboBox *>(control);
+                if (a.target == prefs::CaptionTarget::Item && combo && combo->property("sortedByCaption").toBool()
+                    && expected && combo->findText(*expected) >= 0)
+                    shown = expected;
                 if (expected != shown)
                     out << QStringLiteral("%1 (row %2): shows \"%3\", the table gives \"%4\"")
                                .arg(where)
@@ -111,5 +118,13 @@ void TestCaptions::everyWindowFollowsALanguageSwitch()
     }
 }
 
-QTEST_MAIN(TestCaptions)
+int main(int argc, char *argv[])
+{
+    // Windows with a browser (the reference, the text and script dialogs) are captioned too; the
+    // browser engine, loaded after the application exists, shares its GL contexts only when told before.
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    TestCaptions test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "tst_captions.moc"

@@ -69,10 +69,20 @@ NewDocDialog::NewDocDialog(const app::AppFolders &folders, const prefs::Language
     setWindowTitle(QStringLiteral("Новый документ"));
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
-    m_web = kindList(this, "ListView1", webKinds());
-    m_pages->addTab(m_web, QStringLiteral("Web"));
-    m_other = kindList(this, "ListView2", otherKinds());
-    m_pages->addTab(m_other, QStringLiteral("Другое"));
+    // Each kind list fills a page of its own, named as the caption table names the pages.
+    auto kindPage = [this](const char *pageName, const char *listName, const std::vector<StarterKind> &kinds,
+                           const QString &caption) {
+        auto *page = new QWidget(m_pages);
+        page->setObjectName(QLatin1String(pageName));
+        QListWidget *list = kindList(page, listName, kinds);
+        auto *layout = new QVBoxLayout(page);
+        layout->setContentsMargins(0, 0, 0, 0);
+        layout->addWidget(list);
+        m_pages->addTab(page, caption);
+        return list;
+    };
+    m_web = kindPage("TabSheet1", "ListView1", webKinds(), QStringLiteral("Web"));
+    m_other = kindPage("TabSheet2", "ListView2", otherKinds(), QStringLiteral("Другое"));
 
     auto *templates = new QWidget(m_pages);
     templates->setObjectName(QStringLiteral("TabSheet3"));

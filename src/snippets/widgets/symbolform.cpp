@@ -119,6 +119,7 @@ SymbolForm::SymbolForm(const app::AppFolders &folders, const prefs::LanguageTabl
     setModal(true);
     m_categories = new QComboBox(this);
     m_categories->setObjectName(QStringLiteral("ComboBox1"));
+    m_categories->setProperty("sortedByCaption", true); // each language's captions sort anew
     static const char *const defaults[] = {"Валюта", "Греческие буквы", "Другое", "Знаки препинания",
                                            "Кавычки", "Копирайты", "Математика", "Стрелки"};
     for (std::size_t i = 0; i < kSymbolCategories.size(); ++i)
