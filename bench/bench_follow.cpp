@@ -95,7 +95,8 @@ int main(int argc, char *argv[])
     QElapsedTimer t;
     t.start();
     if (Bench::waitForMark(browser, mark, t) > 60) {
-        std::fprintf(stderr, "the first preview never appeared\n");
+        std::fprintf(stderr, "the first preview never appeared (title \"%s\", address %s)\n",
+                     qPrintable(browser->pageTitle()), qPrintable(browser->currentUrl().toString()));
         return 2;
     }
 

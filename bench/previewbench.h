@@ -11,6 +11,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFile>
 #include <QTemporaryDir>
 #include <unistd.h>
 
@@ -29,6 +30,8 @@ struct PreviewBench {
     {
         QDir().mkpath(folders.data());
         QDir().mkpath(folders.temp());
+        // The file types, so that a web document's preview copy is an .htm page.
+        QFile::copy(QStringLiteral(QM_SOURCE_DATA_DIR "/bin/extensions.ini"), folders.data() + QStringLiteral("extensions.ini"));
         lang.setLines(QStringList(1100, QStringLiteral("x")));
         tabs.resize(1000, 700);
         tabs.show();
