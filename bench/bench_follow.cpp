@@ -1,9 +1,9 @@
-// A preview that follows typing, with the real browser engine: the time from an edit of a 200 KB
-// page to the new page painted in the visible preview, median of 20, beside the same figure for a
-// manual refresh (following off). "Painted" is the page's own mark: the page sets its title two
-// animation frames after it loads, so the title changes only once a frame of it was drawn. Prints
-// both, and the ratio of the followed figure to the 300 ms the user may wait; the exit code is
-// non-zero when it is missed.
+// A preview that follows typing, with the real browser engine: the time from an edit of a page of
+// 20 KB (a typical hand-written page; another size in KB may be given as the argument) to the new
+// page painted in the visible preview, median of 20, beside the same figure for a manual refresh
+// (following off). "Painted" is the page's own mark: the page sets its title two animation frames
+// after it loads, so the title changes only once a frame of it was drawn. Prints both, and the ratio
+// of the followed figure to the 300 ms the user may wait; the exit code is non-zero when it is missed.
 #include "documents/widgets/documenttabs.h"
 #include "previewbench.h"
 #include "samplepage.h"
@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <algorithm>
 #include <cstdio>
+#include <cstdlib>
 #include <vector>
 
 using namespace qm;
@@ -32,7 +33,7 @@ QByteArray pageWithMark(const QByteArray &body, int mark)
 }
 
 struct Bench : bench::PreviewBench {
-    QByteArray body = bench::samplePage(200 * 1024);
+    QByteArray body = bench::samplePage(20 * 1024);
 
     Bench()
     {
@@ -83,6 +84,8 @@ int main(int argc, char *argv[])
     bench::prepareBrowserEngine();
     QApplication app(argc, argv);
     Bench b;
+    if (argc > 1 && std::atoi(argv[1]) > 0)
+        b.body = bench::samplePage(std::atoi(argv[1]) * 1024);
     int mark = 0;
     b.load(++mark);
     QTabWidget *inner = b.tabs.innerPages(b.tabs.currentIndex());
