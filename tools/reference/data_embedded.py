@@ -710,19 +710,18 @@ TAGS = {
             "viewbox": at(
                 ["Written <code>viewBox</code>: the drawing's coordinate system as <code>min-x min-y width height</code>; "
                  "the drawing is scaled to fit the element's size.",
-                 "With it an icon drawn in a 24 by 24 grid can be shown at any size."],
+                 "With it an icon drawn in a 24 by 24 grid can be shown at any size.",
+                 "Its companion <code>preserveAspectRatio</code> says how the box is fitted when its proportions "
+                 "differ from the element's: <code>xMidYMid meet</code> (the default: centred, whole drawing visible), "
+                 "<code>xMidYMid slice</code> (fills, cropping) or <code>none</code> (stretches)."],
                 ["Пишется <code>viewBox</code>: система координат рисунка в виде "
                  "<code>min-x min-y ширина высота</code>; рисунок масштабируется под размер элемента.",
-                 "Благодаря ему значок, нарисованный в сетке 24 на 24, можно показать любого размера."],
-                '<svg viewBox="0 0 24 24" width="48" height="48" aria-hidden="true">\n  <path d="M4 12h16M12 4v16" stroke="black"/>\n</svg>'),
-            "preserveaspectratio": at(
-                ["Written <code>preserveAspectRatio</code>: how the <code>viewBox</code> is fitted when its proportions "
-                 "differ from the element's, such as <code>xMidYMid meet</code> (the default: centred, whole "
-                 "drawing visible), <code>xMidYMid slice</code> (fills, cropping) or <code>none</code> (stretches)."],
-                ["Пишется <code>preserveAspectRatio</code>: как вписывается <code>viewBox</code>, если его пропорции "
-                 "отличаются от пропорций элемента, например <code>xMidYMid meet</code> (по умолчанию: по центру, "
+                 "Благодаря ему значок, нарисованный в сетке 24 на 24, можно показать любого размера.",
+                 "Парный ему атрибут <code>preserveAspectRatio</code> говорит, как вписывается эта область, если её "
+                 "пропорции отличаются от пропорций элемента: <code>xMidYMid meet</code> (по умолчанию: по центру, "
                  "рисунок виден целиком), <code>xMidYMid slice</code> (заполняет с обрезкой) или <code>none</code> "
-                 "(растягивает)."]),
+                 "(растягивает)."],
+                '<svg viewBox="0 0 24 24" width="48" height="48" aria-hidden="true">\n  <path d="M4 12h16M12 4v16" stroke="black"/>\n</svg>'),
             "xmlns": at(
                 ["The SVG namespace, <code>http://www.w3.org/2000/svg</code>.",
                  "Required in a separate <code>.svg</code> file; in an HTML page the parser supplies it."],
