@@ -9,7 +9,7 @@ Usage: tools/reference/build.py [--check] [--strict]
   --check only reports what is missing, writes nothing; --strict fails on an unknown related entry.
 """
 import html
-import importlib.util
+import importlib
 import pathlib
 import shutil
 import sys
@@ -72,9 +72,7 @@ def load_modules():
     tags, attributes, events = {}, {}, {}
     sys.path.insert(0, str(HERE))  # the data modules share markup.py and paragraphs.py
     for path in sorted(HERE.glob("data_*.py")):
-        spec = importlib.util.spec_from_file_location(path.stem, path)
-        module = importlib.util.module_from_spec(spec)
-        spec.loader.exec_module(module)
+        module = importlib.import_module(path.stem)
         for name, target in (("TAGS", tags), ("ATTRIBUTES", attributes), ("EVENTS", events)):
             for key, value in getattr(module, name, {}).items():
                 if key in target:
