@@ -78,6 +78,11 @@ std::optional<QString> readDataText(const QString &path, int fallbackCodePage)
     return std::move(f.text);
 }
 
+bool writeBrowserPage(const QString &path, const QString &markup, QString *error)
+{
+    return writeFileAtomically(path, QByteArrayLiteral("\xEF\xBB\xBF") + markup.toUtf8(), error);
+}
+
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error)
 {
     QSaveFile f(path);

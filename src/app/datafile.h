@@ -36,4 +36,8 @@ std::optional<QString> readDataText(const QString &path, int fallbackCodePage);
 // permissions; on failure the target is unchanged and *error (when given) says why.
 bool writeFileAtomically(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Writes markup for the embedded browser to show, as writeFileAtomically does: UTF-8 after a
+// byte-order mark, so the browser reads it as UTF-8 whether or not the markup declares a charset.
+bool writeBrowserPage(const QString &path, const QString &markup, QString *error = nullptr);
+
 } // namespace qm::app

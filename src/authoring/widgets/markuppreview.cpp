@@ -1,11 +1,11 @@
 #include "authoring/widgets/markuppreview.h"
 
+#include "app/datafile.h"
 #include "app/tempfiles.h"
 #include "authoring/widgets/tagdialog.h"
 #include "ui/browserview.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -36,13 +36,8 @@ void MarkupPreview::show(const QString &markup)
     if (m_path.isEmpty())
         return;
     QDir().mkpath(QFileInfo(m_path).absolutePath());
-    QFile file(m_path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!app::writeBrowserPage(m_path, markup))
         return;
-    // The byte-order mark tells the browser the fragment is UTF-8: it has no head to say so.
-    file.write("\xEF\xBB\xBF");
-    file.write(markup.toUtf8());
-    file.close();
     if (!m_listed && m_tempFiles) {
         m_tempFiles->add(m_path);
         m_listed = true;

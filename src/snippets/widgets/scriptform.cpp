@@ -329,8 +329,7 @@ void ScriptForm::refreshPreview()
     const QString path = previewFile();
     QDir().mkpath(m_ctx.folders.scriptsTemp());
     QString error;
-    // With the byte-order mark the browser reads the page as UTF-8 whatever the snippet declares.
-    if (!app::writeFileAtomically(path, QByteArray("\xEF\xBB\xBF") + text.toUtf8(), &error)) {
+    if (!app::writeBrowserPage(path, text, &error)) {
         ui::showError(this, prefs::formatMessage(m_ctx.lang->text(txt::FileNotWritten), QDir::toNativeSeparators(path))
                                 + QLatin1Char('\n') + error);
         return;
