@@ -192,6 +192,7 @@ private slots:
     void typingShowsInTheFastPreviewPaneUntilFollowingIsTurnedOff();
     void aPageScrolledToTheMiddleStaysThereWhileTyping();
     void underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor();
+    void aCopyThatCannotBeWrittenIsReportedOnceWhileTyping();
 };
 
 void TestPreview::thePreviewPageStartsTheEngineAndShowsTheEditorsText()
@@ -555,6 +556,38 @@ void TestPreview::underTheServerTheOutputFollowsAndASlowPageNeverHoldsTheEditor(
     QVERIFY2(typing.elapsed() < 1000, "typing waited for the server");
     QVERIFY(editor->text().endsWith(QStringLiteral("<b>x</b>")));
     QTRY_COMPARE_WITH_TIMEOUT(bodyText(pane), QStringLiteral("42-5x"), kLoadTimeout);
+}
+
+void TestPreview::aCopyThatCannotBeWrittenIsReportedOnceWhileTyping()
+{
+    TestFolder docs(false);
+    const QString path = docs.write(QStringLiteral("page.html"), "<title>Копия</title><p>текст");
+    Harness h(path);
+    h.button("SpeedButton6")->click();
+    ui::BrowserView *pane = h.preview().fastPreviewBrowser();
+    QVERIFY(waitForTitle(pane, QStringLiteral("Копия")));
+    // The preview copy's place is taken by a folder: writing it fails from now on.
+    const QString copy = docs.file(QStringLiteral("~page.html"));
+    QVERIFY(QFile::remove(copy));
+    QVERIFY(QDir().mkdir(copy));
+
+    ui::EditorView *editor = h.docs().currentEditor();
+    editor->setFocus();
+    QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
+    ModalCloser answer;
+    type(editor, QStringLiteral(" раз"));
+    QTRY_COMPARE_WITH_TIMEOUT(answer.texts.size(), 1, kLoadTimeout);
+    QVERIFY(answer.texts[0].contains(QDir::toNativeSeparators(copy)));
+    // Typing on after the pause asks nothing more; the text is all in the editor.
+    type(editor, QStringLiteral(" два"));
+    QTest::qWait(600);
+    type(editor, QStringLiteral(" три"));
+    QTest::qWait(600);
+    QCOMPARE(answer.texts.size(), 1);
+    QCOMPARE(editor->text(), QStringLiteral("<title>Копия</title><p>текст раз два три"));
+    // Asking for the preview says it again.
+    h.button("SpeedButton8")->click();
+    QTRY_COMPARE_WITH_TIMEOUT(answer.texts.size(), 2, kLoadTimeout);
 }
 
 int main(int argc, char *argv[])

@@ -196,6 +196,7 @@ void PreviewController::load(ui::BrowserView *browser)
 {
     if (!browser)
         return;
+    m_followHalted = false;
     const QUrl url = m_mode == PreviewMode::Normal ? QUrl::fromLocalFile(writeLocalCopy()) : serverAddress();
     if (!url.isEmpty())
         loadInto(*browser, url, m_mode);
@@ -228,7 +229,10 @@ void PreviewController::textEdited()
     if (browser != m_followBrowser) {
         m_schedule.reset(); // a load in another browser says nothing about this one
         m_followBrowser = browser;
+        m_followHalted = false;
     }
+    if (m_followHalted)
+        return;
     m_schedule.edited(m_clock.elapsed());
     armFollowTimer();
 }
@@ -270,6 +274,8 @@ void PreviewController::followTick()
         else if (const QString copy = writeLocalCopy(); !copy.isEmpty())
             url = QUrl::fromLocalFile(copy);
         if (url.isEmpty()) {
+            // The copy could not be written and the user was told: not again at every pause in typing.
+            m_followHalted = m_mode == PreviewMode::Normal;
             m_schedule.finished();
             return;
         }

@@ -140,6 +140,8 @@ private:
     QPointer<ui::BrowserView> m_followBrowser; // the browser the pending edits are for
     QPointer<ui::BrowserView> m_restoreIn;     // a following load is under way there; scroll back after it
     QPoint m_scroll;
+    // A following load could not write its copy (and said so once): no more until a load is asked for.
+    bool m_followHalted = false;
 };
 
 } // namespace qm::preview
