@@ -11,6 +11,7 @@ EditorSettings readEditorSettings(const app::MainIni &ini)
     s.specialChars = ini.read(SpecialChars);
     s.gutter = ini.read(Gutter);
     s.smartTab = ini.read(SmartTab);
+    s.groupUndo = ini.read(GroupUndo);
     s.bracketHighlight = ini.read(Brackets);
     s.linesFromZero = ini.read(LinesFromZero);
     s.leadingZeros = ini.read(LeadingZeros);

@@ -13,6 +13,7 @@ struct EditorSettings {
     bool specialChars = false;
     bool gutter = true;
     bool smartTab = true;
+    bool groupUndo = false; // false: every key press is an undo step of its own
     bool bracketHighlight = false;
     bool linesFromZero = false;
     bool leadingZeros = false;

@@ -10,6 +10,7 @@
 #include <QDropEvent>
 #include <QFileInfo>
 #include <QHash>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QMouseEvent>
@@ -191,6 +192,7 @@ void EditorView::applySettings(const documents::EditorSettings &s)
     setCaretLineVisible(true);
     setCaretLineBackgroundColor(toQColor(s.activeLine));
     m_smartTab = s.smartTab;
+    m_groupUndo = s.groupUndo;
     m_brackets = s.bracketHighlight;
     if (s.tabWidth > 0)
         setTabWidth(s.tabWidth);
@@ -496,6 +498,8 @@ bool EditorView::smartTab()
 
 void EditorView::keyPressEvent(QKeyEvent *event)
 {
+    if (!m_groupUndo)
+        endUndoStep();
     const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::ShiftModifier | Qt::AltModifier);
     if (mods & Qt::ControlModifier && !(mods & Qt::AltModifier)) {
         const int digit = digitOf(event);
@@ -533,6 +537,21 @@ void EditorView::keyPressEvent(QKeyEvent *event)
     QsciScintilla::keyPressEvent(event);
     if (shapeSelection())
         reportSelection();
+}
+
+void EditorView::inputMethodEvent(QInputMethodEvent *event)
+{
+    if (!m_groupUndo && !event->commitString().isEmpty())
+        endUndoStep();
+    QsciScintilla::inputMethodEvent(event);
+}
+
+void EditorView::endUndoStep()
+{
+    // An empty undo action marks the step as closed; at the top of the history it adds nothing, so
+    // neither the redo list nor the saved state changes.
+    SendScintilla(SCI_BEGINUNDOACTION);
+    SendScintilla(SCI_ENDUNDOACTION);
 }
 
 void EditorView::mousePressEvent(QMouseEvent *event)

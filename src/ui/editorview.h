@@ -100,7 +100,10 @@ signals:
     void macroStepReported(const qm::macros::MacroEvent &event);
 
 protected:
+    // Without grouped undo each key press (or composed input) starts an undo step of its own; with it
+    // the editor merges a run of typing into one step.
     void keyPressEvent(QKeyEvent *event) override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
     // Selections made with the mouse take the selection mode's shape (column or lines) as they are made.
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
@@ -111,6 +114,8 @@ protected:
     void dropEvent(QDropEvent *event) override;
 
 private:
+    // Closes the current undo step: the next edit is never merged into the one before it.
+    void endUndoStep();
     void updateMargins();
     void updateLineNumberTexts();
     bool smartTab();
@@ -133,6 +138,7 @@ private:
     bool m_lineNumbers = true;
     bool m_gutter = true;
     bool m_smartTab = true;
+    bool m_groupUndo = false;
     bool m_fromZero = false;
     bool m_leadingZeros = false;
     bool m_brackets = false;

@@ -2,6 +2,7 @@
 // (no undo, not modified, caret at the start, change notifications back on), also when the load
 // starts over in the fallback code page or fails part-way.
 #include "documents/documentfile.h"
+#include "documents/editorsettings.h"
 #include "support/testfolder.h"
 #include "ui/editoraccessible.h"
 #include "ui/editorview.h"
@@ -24,6 +25,8 @@ private slots:
     void theNumberMarginGrowsWithTheLineCount();
     void aLoadedTextHasRoomForTyping();
     void assistiveTechnologyGetsCharacterOffsets();
+    void undoStepsFollowTheGroupedUndoSetting_data();
+    void undoStepsFollowTheGroupedUndoSetting();
 };
 
 void TestEditorView::streamedLoadLeavesACleanDocument_data()
@@ -213,3 +216,41 @@ void TestEditorView::assistiveTechnologyGetsCharacterOffsets()
 
 QTEST_MAIN(TestEditorView)
 #include "tst_editorview.moc"
+
+void TestEditorView::undoStepsFollowTheGroupedUndoSetting_data()
+{
+    QTest::addColumn<bool>("grouped");
+    // What each Ctrl+Z leaves after typing "abc" and a Backspace.
+    QTest::addColumn<QStringList>("afterEachUndo");
+    QTest::newRow("detailed: one key press per step") << false << QStringList{"abc", "ab", "a", ""};
+    QTest::newRow("grouped: the typing is one step") << true << QStringList{"abc", ""};
+}
+
+void TestEditorView::undoStepsFollowTheGroupedUndoSetting()
+{
+    QFETCH(bool, grouped);
+    QFETCH(QStringList, afterEachUndo);
+    ui::EditorView e;
+    documents::EditorSettings settings;
+    settings.groupUndo = grouped;
+    e.applySettings(settings);
+    e.setDocumentBytes("");
+    e.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&e));
+    QTest::keyClicks(&e, QStringLiteral("abc"));
+    QTest::keyClick(&e, Qt::Key_Backspace);
+    QCOMPARE(e.text(), QStringLiteral("ab"));
+    for (const QString &expected : afterEachUndo) {
+        QVERIFY(e.isUndoAvailable());
+        QTest::keyClick(&e, Qt::Key_Z, Qt::ControlModifier);
+        QCOMPARE(e.text(), expected);
+    }
+    QVERIFY(!e.isUndoAvailable());
+    QVERIFY(!e.isModified());
+
+    // Moving the caret between undo and redo keeps what can be redone.
+    QTest::keyClick(&e, Qt::Key_End);
+    QVERIFY(e.isRedoAvailable());
+    e.redo();
+    QCOMPARE(e.text(), afterEachUndo.value(afterEachUndo.size() - 2));
+}
