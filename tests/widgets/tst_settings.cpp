@@ -12,6 +12,8 @@
 #include "prefs/widgets/settingsform.h"
 #include "support/mainwindowharness.h"
 #include "support/modalcloser.h"
+#include "ui/editorview.h"
+#include "ui/schemelexer.h"
 
 #include <QAction>
 #include <QApplication>
@@ -29,6 +31,7 @@
 #include <QTimer>
 #include <QToolButton>
 #include <QTreeWidget>
+#include <cstdlib>
 
 using namespace qm;
 using qm::test::ModalCloser;
@@ -107,6 +110,9 @@ private slots:
     void correctionPairsChangeTheLiveListAtOnce();
     void shortcutPageRefusesClashesAndSavesWithTheTwins();
     void colourChangesAreWrittenAtOnce();
+    void theSampleTextPicksTheClassAtTheCaret_data();
+    void theSampleTextPicksTheClassAtTheCaret();
+    void detailedUndoReachesTheEditor();
     void associationsRegisterAndUnregister();
 };
 
@@ -379,6 +385,82 @@ void TestSettings::colourChangesAreWrittenAtOnce()
     int style = 0;
     QVERIFY(app::ini::parseInteger(doc.value(cls, QStringLiteral("Style")).value_or(QString()), &style));
     QCOMPARE(bool(style & 8), !was);
+}
+
+void TestSettings::theSampleTextPicksTheClassAtTheCaret_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("node");
+    QTest::addColumn<QString>("clickedText"); // the click lands on its first character
+    QTest::addColumn<QString>("expectedClass");
+    QTest::newRow("HTML attribute") << "English" << "Html" << "class=" << "Attribute";
+    QTest::newRow("HTML entity") << "Русский" << "Html" << "&amp;" << "Entity";
+    QTest::newRow("HTML comment") << "English" << "Html" << "A comment" << "Comment";
+    QTest::newRow("CSS property") << "Русский" << "CSS" << "color:" << "Property";
+    QTest::newRow("CSS pseudo-class") << "English" << "CSS" << ":hover" << "Keyword2";
+    QTest::newRow("JavaScript regular expression") << "English" << "JavaScript" << "/^[a-z]" << "Regex";
+}
+
+void TestSettings::theSampleTextPicksTheClassAtTheCaret()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, node);
+    QFETCH(QString, clickedText);
+    QFETCH(QString, expectedClass);
+    Harness h;
+    h.start(language.toUtf8().constData());
+    h.clickNode(h.settings->pageTree(), node);
+    auto *classes = h.child<QListWidget>("LBKeyWords");
+    auto *sample = h.child<ui::EditorView>("SampleEditor");
+    QVERIFY(sample->isVisible());
+    QVERIFY(sample->isReadOnly());
+    QCOMPARE(classes->currentRow(), 0);
+
+    const long pos = long(sample->documentBytes().indexOf(clickedText.toUtf8()));
+    QVERIFY(pos >= 0);
+    const auto pointOf = [&](long p) {
+        return QPoint(int(sample->SendScintilla(QsciScintillaBase::SCI_POINTXFROMPOSITION, 0ul, p)) + 2,
+                      int(sample->SendScintilla(QsciScintillaBase::SCI_POINTYFROMPOSITION, 0ul, p)) + 4);
+    };
+    QTest::mouseClick(sample->viewport(), Qt::LeftButton, {}, pointOf(pos));
+    // The caret's move is announced when the editor next paints.
+    QTRY_COMPARE(classes->currentItem()->text(), expectedClass);
+
+    // The class's look changed on the page shows in the sample at once, and the text stays as shipped.
+    const QByteArray before = sample->documentBytes();
+    auto *bold = h.child<QCheckBox>("bold");
+    const bool wasBold = bold->isChecked();
+    tick(bold);
+    const auto boldAt = [&](long p) {
+        const long style = sample->SendScintilla(QsciScintillaBase::SCI_GETSTYLEAT, p);
+        // The toolkit passes its font weight negated.
+        return std::abs(sample->SendScintilla(QsciScintillaBase::SCI_STYLEGETWEIGHT, style)) >= 600;
+    };
+    QTRY_COMPARE(boldAt(pos), !wasBold);
+    QTest::keyClicks(sample, QStringLiteral("xyz"));
+    QCOMPARE(sample->documentBytes(), before);
+}
+
+void TestSettings::detailedUndoReachesTheEditor()
+{
+    Harness h;
+    h.start("English");
+    ui::EditorView *editor = h.form->currentEditor();
+    QVERIFY(editor);
+    auto *detailed = h.child<QCheckBox>("CheckBox10");
+    QVERIFY(detailed->isChecked()); // the shipped setting: detailed undo
+    for (const bool grouped : {true, false}) {
+        h.page(304);
+        if (detailed->isChecked() == grouped)
+            tick(detailed);
+        h.click("Button12");
+        QCOMPARE(h.setting("general", "GroupUndo"), grouped ? QStringLiteral("1") : QStringLiteral("0"));
+        editor->setDocumentBytes("");
+        editor->setFocus();
+        QTest::keyClicks(editor, QStringLiteral("ab"));
+        editor->undo();
+        QCOMPARE(editor->text(), grouped ? QString() : QStringLiteral("a"));
+    }
 }
 
 void TestSettings::associationsRegisterAndUnregister()

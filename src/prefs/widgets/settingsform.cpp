@@ -4,6 +4,8 @@
 #include "app/inidocument.h"
 #include "app/settingskeys.h"
 #include "documents/colouring/colourfile.h"
+#include "documents/colouring/sampletexts.h"
+#include "documents/editorsettings.h"
 #include "documents/completion/autocorrect.h"
 #include "prefs/captiontable.h"
 #include "prefs/fileassociations.h"
@@ -11,6 +13,8 @@
 #include "prefs/languagetable.h"
 #include "prefs/widgets/settingscontrols.h"
 #include "ui/captions.h"
+#include "ui/editorview.h"
+#include "ui/schemelexer.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
@@ -856,6 +860,9 @@ QWidget *SettingsForm::buildColours()
     m_italic = box("ital");
     m_underline = box("under");
     m_strike = box("str");
+    m_sample = named(new ui::EditorView, "SampleEditor");
+    m_sample->setReadOnly(true);
+    connect(m_sample, &ui::EditorView::cursorPositionChanged, this, &SettingsForm::selectClassAtCaret);
     connect(m_classes, &QListWidget::currentRowChanged, this, &SettingsForm::loadColourClass);
     for (ColourButton *b : {m_background, m_foreground})
         connect(b, &ColourButton::colourChosen, this, &SettingsForm::writeColourClass);
@@ -873,7 +880,9 @@ QWidget *SettingsForm::buildColours()
     grid->addWidget(m_italic, 4, 1, 1, 2);
     grid->addWidget(m_underline, 5, 1, 1, 2);
     grid->addWidget(m_strike, 6, 1, 1, 2);
-    grid->addWidget(label("Label17"), 7, 0, 1, 3);
+    grid->addWidget(m_sample, 7, 0, 1, 3);
+    grid->setRowStretch(7, 1);
+    grid->addWidget(label("Label17"), 8, 0, 1, 3);
     return page("GroupBox1", grid, nullptr);
 }
 
@@ -892,8 +901,22 @@ void SettingsForm::loadColours(const QString &nodeText)
                        static_cast<QWidget *>(m_bold), static_cast<QWidget *>(m_italic),
                        static_cast<QWidget *>(m_underline), static_cast<QWidget *>(m_strike)})
         w->setEnabled(usable);
+    m_sample->setVisible(usable);
     if (!usable)
         return;
+    m_sampleColours.load(*scheme, m_ctx.folders.data());
+    m_sample->applySettings(documents::readEditorSettings(*m_ctx.ini));
+    m_sample->setScheme(m_schemeName, m_sampleColours);
+    m_sample->schemeLexer()->setColourSchemes(m_sampleColours);
+    {
+        const QSignalBlocker quiet(m_sample);
+        m_sample->setReadOnly(false); // a read-only editor refuses every change, a new text too
+        m_sample->setDocumentBytes(documents::colouring::sampleText(*scheme));
+        m_sample->setReadOnly(true);
+    }
+    // The editor announces the caret at the start of the new text only when it next paints: that is
+    // not a move of the user's, and the first class stays chosen.
+    m_sampleCaret = 0;
     for (const auto &c : documents::colouring::schemeClasses(*scheme))
         m_classes->addItem(QString::fromLatin1(documents::colouring::tokenClassName(c.cls)));
     m_classes->setCurrentRow(0);
@@ -942,7 +965,36 @@ void SettingsForm::writeColourClass()
         });
         if (m_ctx.reloadColours)
             m_ctx.reloadColours(m_schemeName);
+        if (const auto scheme = documents::colouring::schemeFromName(m_schemeName)) {
+            m_sampleColours.load(*scheme, m_ctx.folders.data());
+            m_sample->schemeLexer()->setColourSchemes(m_sampleColours);
+            m_sample->schemeLexer()->restyleAll();
+        }
     });
+}
+
+void SettingsForm::selectClassAtCaret()
+{
+    const ui::SchemeLexer *lexer = m_sample->schemeLexer();
+    if (!lexer)
+        return;
+    long pos = m_sample->SendScintilla(QsciScintillaBase::SCI_GETCURRENTPOS);
+    if (pos == m_sampleCaret)
+        return;
+    m_sampleCaret = pos;
+    // A caret just after a word (where a click past its end puts it) names that word, not the blank
+    // or line end after it.
+    const auto blankAt = [&](long p) {
+        const long c = m_sample->SendScintilla(QsciScintillaBase::SCI_GETCHARAT, p);
+        return c == 0 || c == ' ' || c == '\t' || c == '\r' || c == '\n';
+    };
+    if (pos > 0 && blankAt(pos) && !blankAt(pos - 1))
+        --pos;
+    const auto token = documents::colouring::tokenAt(*lexer, std::size_t(pos));
+    const QString name = QString::fromLatin1(documents::colouring::tokenClassName(token.cls));
+    const QList<QListWidgetItem *> found = m_classes->findItems(name, Qt::MatchExactly);
+    if (!found.isEmpty())
+        m_classes->setCurrentItem(found.first());
 }
 
 bool SettingsForm::eventFilter(QObject *watched, QEvent *event)

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "app/appfolders.h"
+#include "documents/colouring/colourfile.h"
 #include "prefs/settingspages.h"
 #include "prefs/shortcutpage.h"
 
@@ -27,6 +28,10 @@ class QTreeWidgetItem;
 
 namespace qm::documents::completion {
 class AutoCorrectList;
+}
+
+namespace qm::ui {
+class EditorView;
 }
 
 namespace qm::prefs {
@@ -112,6 +117,8 @@ private:
     void redrawShortcutTree();
     void loadColourClass();
     void writeColourClass();
+    // The class of the token at the sample editor's caret becomes the chosen class.
+    void selectClassAtCaret();
 
     void addCorrection();
     void deleteCorrection();
@@ -160,6 +167,9 @@ private:
     QString m_colourFile;
     QString m_schemeName;
     QListWidget *m_classes = nullptr;     // LBKeyWords
+    ui::EditorView *m_sample = nullptr;   // the scheme's sample text, read-only
+    documents::colouring::ColourSchemes m_sampleColours;
+    long m_sampleCaret = 0; // the caret position whose class was last chosen
     ColourButton *m_background = nullptr, *m_foreground = nullptr;
     QCheckBox *m_bold = nullptr, *m_italic = nullptr, *m_underline = nullptr, *m_strike = nullptr;
     bool m_loadingClass = false;
