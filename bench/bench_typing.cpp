@@ -64,7 +64,7 @@ int main(int argc, char *argv[])
     QApplication app(argc, argv);
     // The shipped data (completion lists, tag list, colours, settings) in a scratch program folder.
     QTemporaryDir dir;
-    const app::AppFolders folders{dir.path() + QLatin1Char('/')};
+    const app::AppFolders folders{dir.path() + QLatin1Char('/'), QString()};
     QDir().mkpath(folders.data());
     for (const QString &f : {QStringLiteral("settings.ini"), QStringLiteral("taglist.ini"), QStringLiteral("corr.ini")})
         QFile::copy(QStringLiteral(QM_SOURCE_DATA_DIR "/bin/") + f, folders.data() + f);

@@ -19,7 +19,7 @@ namespace qm::bench {
 
 struct PreviewBench {
     QTemporaryDir dir;
-    app::AppFolders folders{dir.path() + QLatin1Char('/')};
+    app::AppFolders folders{dir.path() + QLatin1Char('/'), QString()};
     app::MainIni ini{folders.settingsFile()};
     prefs::LanguageTable lang;
     app::TempFileList tempFiles;
