@@ -534,7 +534,13 @@ void EditorView::keyPressEvent(QKeyEvent *event)
             return;
         }
     }
+    // Esc closes a completion list or call tip; with none open it is not the editor's key, so the
+    // window holding the editor gets it too (a dialog closes).
+    const bool cancelsPopup = event->key() == Qt::Key_Escape
+                              && (SendScintilla(SCI_AUTOCACTIVE) != 0 || SendScintilla(SCI_CALLTIPACTIVE) != 0);
     QsciScintilla::keyPressEvent(event);
+    if (event->key() == Qt::Key_Escape && mods == Qt::NoModifier && !cancelsPopup)
+        event->ignore();
     if (shapeSelection())
         reportSelection();
 }

@@ -439,6 +439,9 @@ void TestSettings::theSampleTextPicksTheClassAtTheCaret()
     QTRY_COMPARE(boldAt(pos), !wasBold);
     QTest::keyClicks(sample, QStringLiteral("xyz"));
     QCOMPARE(sample->documentBytes(), before);
+    // Esc in the sample closes the window, as it does anywhere else in it.
+    QTest::keyClick(sample, Qt::Key_Escape);
+    QVERIFY(!h.settings->isVisible());
 }
 
 void TestSettings::detailedUndoReachesTheEditor()

@@ -148,7 +148,7 @@ SettingsForm::SettingsForm(SettingsContext ctx, QWidget *parent)
     layout->addLayout(split, 1);
     layout->addLayout(bottom);
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem *item) { selectNode(item); });
-    resize(760, 520);
+    resize(840, 600);
     applyCaptions(*m_ctx.lang);
 }
 
