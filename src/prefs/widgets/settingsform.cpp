@@ -96,8 +96,13 @@ QGroupBox *page(const char *name, QLayout *body, QPushButton *save)
 {
     auto *g = named(new QGroupBox(def(name)), name);
     auto *v = new QVBoxLayout(g);
-    v->addLayout(body);
-    v->addStretch();
+    // A page with a list or an editor gives it the room; one of fields keeps them together at the top.
+    if (body->expandingDirections() & Qt::Vertical) {
+        v->addLayout(body, 1);
+    } else {
+        v->addLayout(body);
+        v->addStretch();
+    }
     if (save) {
         auto *row = new QHBoxLayout;
         row->addStretch();
