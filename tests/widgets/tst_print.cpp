@@ -22,15 +22,17 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDir>
 #include <QFile>
+#include <QGraphicsView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPrintPreviewWidget>
 #include <QPrinterInfo>
-#include <QPointer>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QDir>
+#include <QScrollBar>
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -173,6 +175,9 @@ void TestPrint::previewNavigatesPageByPage()
             }
             QCOMPARE(field->text(), QString::number(s.page));
             QCOMPARE(f->page(), s.page);
+            // Each page is shown from its top.
+            const QScrollBar *scroll = f->findChild<QGraphicsView *>()->verticalScrollBar();
+            QCOMPARE(scroll->value(), scroll->minimum());
             QCOMPARE(first->isEnabled(), s.page != 1);
             QCOMPARE(previous->isEnabled(), s.page != 1);
             QCOMPARE(next->isEnabled(), s.page != pages);

@@ -7,6 +7,7 @@
 #include "print/zoomrules.h"
 
 #include <QComboBox>
+#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +15,7 @@
 #include <QPrintPreviewWidget>
 #include <QPrinter>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QStyle>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -149,6 +151,9 @@ void PrintPreviewForm::showPage(int page)
     m_page = std::clamp(page, 1, count) - 1;
     m_pageField->setText(QString::number(m_page + 1));
     m_preview->updatePreview();
+    // The toolkit's preview keeps its scroll position across pages: each page is shown from its top.
+    if (auto *view = m_preview->findChild<QGraphicsView *>())
+        view->verticalScrollBar()->setValue(view->verticalScrollBar()->minimum());
     updateNavigation();
 }
 
