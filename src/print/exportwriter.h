@@ -88,6 +88,26 @@ private:
     bool m_ok = true;
 };
 
+// Writes the bytes from p on that need no escaping (special(byte) false) in one piece and returns where
+// they end: at end or at the first special byte.
+template <typename Special>
+const char *putPlainRun(Output &out, const char *p, const char *end, Special &&special)
+{
+    const char *plain = p;
+    while (p < end && !special(static_cast<unsigned char>(*p)))
+        ++p;
+    if (p > plain)
+        out.put(plain, std::size_t(p - plain));
+    return p;
+}
+
+// The bytes RTF and TeX write in a form of their own: backslash, braces, control characters and every
+// byte of a non-ASCII character.
+inline bool isRtfTexSpecial(unsigned char c)
+{
+    return c >= 0x80 || c == '\\' || c == '{' || c == '}' || c < 0x20;
+}
+
 // The written form of every character U+0080 … U+07FF (two UTF-8 bytes: Latin-1, Cyrillic, Greek …),
 // made once, so the commonest non-ASCII text is one look-up and one copy.
 class TwoByteForms {

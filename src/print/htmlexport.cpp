@@ -132,16 +132,9 @@ void detail::escapeHtml(Output &out, QByteArrayView utf8)
     const char *p = utf8.data();
     const char *end = p + utf8.size();
     while (p < end) {
-        const char *plain = p;
-        // Runs of ordinary ASCII go out in one piece.
-        while (p < end) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || (c < 0x20 && c != '\t'))
-                break;
-            ++p;
-        }
-        if (p > plain)
-            out.put(plain, std::size_t(p - plain));
+        p = detail::putPlainRun(out, p, end, [](unsigned char c) {
+            return c >= 0x7F || c == '&' || c == '<' || c == '>' || c == '"' || c == '\'' || (c < 0x20 && c != '\t');
+        });
         if (p == end)
             break;
         if (detail::TwoByteForms::at(p, end)) {

@@ -97,15 +97,7 @@ void detail::escapeRtf(Output &out, QByteArrayView utf8)
     const char *p = utf8.data();
     const char *end = p + utf8.size();
     while (p < end) {
-        const char *plain = p;
-        while (p < end) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c >= 0x80 || c == '\\' || c == '{' || c == '}' || c < 0x20)
-                break;
-            ++p;
-        }
-        if (p > plain)
-            out.put(plain, std::size_t(p - plain));
+        p = detail::putPlainRun(out, p, end, detail::isRtfTexSpecial);
         if (p == end)
             break;
         if (detail::TwoByteForms::at(p, end)) {

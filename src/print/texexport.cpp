@@ -145,16 +145,8 @@ void detail::escapeTex(Output &out, QByteArrayView utf8, int *column)
     int col = *column;
     while (p < end) {
         const char *plain = p;
-        while (p < end) {
-            const auto c = static_cast<unsigned char>(*p);
-            if (c >= 0x80 || c == '\\' || c == '{' || c == '}' || c < 0x20)
-                break;
-            ++p;
-        }
-        if (p > plain) {
-            out.put(plain, std::size_t(p - plain));
-            col += int(p - plain);
-        }
+        p = detail::putPlainRun(out, p, end, detail::isRtfTexSpecial);
+        col += int(p - plain);
         if (p == end)
             break;
         const char *start = p;
