@@ -1,5 +1,7 @@
 #include "prefs/captiontable.h"
 
+#include "prefs/langtexts.h"
+
 #include <QHash>
 
 namespace qm::prefs {
@@ -652,6 +654,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("BitBtn2", text(202), "Найти"),
             caption("BitBtn1", text(157), "Отмена"),
             caption("Label1", text(202), "Найти"),
+            caption("Label2", text(txt::ReplaceWithLabel), "Заменить на"),
             caption("GroupBox1", textWithoutAccel(59), "Опции"),
             caption("GroupBox4", text(357), "Направление"),
             caption("GroupBox3", text(452), "Origin"),
