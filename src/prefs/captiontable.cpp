@@ -750,6 +750,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("TabSheet2", text(139), "Шаг 2 - статус документа"),
             caption("TabSheet3", text(140), "Шаг 3 - http-эквиваленты"),
             caption("Label1", text(141), "Автор"),
+            caption("Label10", text(txt::WizardRefreshInterval), "Интервал"),
         }},
         {"TSelectTag", {
             caption("GroupBox4", text(218), "Свойства"),
@@ -826,6 +827,15 @@ const std::vector<CaptionWindow> &captionTable()
             caption("CheckBox7", text(15), "Только для чтения"),
             caption("CheckBox8", text(175), "Недоступно"),
             caption("CheckBox6", text(175), "Недоступна"),
+            caption("NameLabel1", text(135), "Имя"),
+            caption("NameLabel2", text(135), "Имя"),
+            caption("NameLabel3", text(135), "Имя"),
+            caption("NameLabel4", text(135), "Имя"),
+            caption("NameLabel5", text(135), "Имя"),
+            caption("NameLabel6", text(135), "Имя"),
+            caption("NameLabel7", text(135), "Имя"),
+            caption("NameLabel8", text(135), "Имя"),
+            caption("WrapLabel", text(466), "Перенос строк"),
         }},
         {"TSymbolForm", {
             window(text(183)),

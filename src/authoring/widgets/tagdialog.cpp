@@ -6,6 +6,7 @@
 #include "authoring/pathfield.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
@@ -173,6 +174,11 @@ TagDialog::TagDialog(const TagDialogContext &ctx, const char *className, QWidget
     : QDialog(parent), m_ctx(ctx)
 {
     setObjectName(QLatin1String(className));
+}
+
+void TagDialog::applyCaptions(const prefs::LanguageTable &lang)
+{
+    ui::applyCaptionTable(this, lang);
 }
 
 void TagDialog::showEvent(QShowEvent *event)

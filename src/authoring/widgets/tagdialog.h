@@ -99,8 +99,9 @@ class TagDialog : public QDialog {
 public:
     TagDialog(const TagDialogContext &ctx, const char *className, QWidget *parent);
 
-    // The captions of the language now loaded.
-    virtual void applyCaptions(const prefs::LanguageTable &lang) = 0;
+    // The captions of the language now loaded: the caption table's rows for the dialog's class. A
+    // dialog adds what the table cannot hold (captions that follow its state, lists built from texts).
+    virtual void applyCaptions(const prefs::LanguageTable &lang);
 
 protected:
     // Puts the fields back to their empty state; runs on every showing.
