@@ -323,6 +323,9 @@ const std::vector<CaptionWindow> &captionTable()
             caption("TabSheet2", text(186), "Другое"),
             item("ListView1", 0, text(0)),
             item("ListView2", 5, text(441)),
+            caption("TabSheet3", text(txt::NewDocTemplatesPage), "Шаблоны"),
+            caption("Button1", text(txt::NewDocCreate), "Создать"),
+            caption("Button2", text(157), "Отмена"),
         }},
         {"TSMSettings", {
             window(text(60)),
