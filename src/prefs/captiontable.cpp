@@ -487,6 +487,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("CheckBox1", text(173), "Чёрно-белая печать"),
             caption("CheckBox3", text(174), "Без подсветки синтаксиса"),
             caption("CheckBox4", text(466), "Перенос строк"),
+            caption("TabSheet2", text(txt::PrintGeneralPage), "Общее"),
         }},
         {"TAHrefTag", {
             caption("Label5", text(42), "Текст"),
