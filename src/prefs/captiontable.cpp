@@ -926,6 +926,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("LAuthorName", text(199)),
             caption("LSite", text(200), "Официальный сайт"),
             caption("BtnClose", text(647), "Закрыть"),
+            caption("Label3", textAfter("© 2026 ", 199)),
         }},
     };
     return table;
