@@ -121,12 +121,6 @@ void setCaption(QAbstractButton *w, const prefs::LanguageTable &lang, int text)
         w->setText(*t);
 }
 
-void setCaption(QGroupBox *w, const prefs::LanguageTable &lang, int text)
-{
-    if (const auto t = lang.find(text))
-        w->setTitle(*t);
-}
-
 void setWindowCaption(QWidget *w, const prefs::LanguageTable &lang, int text)
 {
     if (const auto t = lang.find(text))
