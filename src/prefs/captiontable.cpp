@@ -1,5 +1,7 @@
 #include "prefs/captiontable.h"
 
+#include "prefs/langtexts.h"
+
 #include <QHash>
 
 namespace qm::prefs {
@@ -321,6 +323,9 @@ const std::vector<CaptionWindow> &captionTable()
             caption("TabSheet2", text(186), "Другое"),
             item("ListView1", 0, text(0)),
             item("ListView2", 5, text(441)),
+            caption("TabSheet3", text(txt::NewDocTemplatesPage), "Шаблоны"),
+            caption("Button1", text(txt::NewDocCreate), "Создать"),
+            caption("Button2", text(157), "Отмена"),
         }},
         {"TSMSettings", {
             window(text(60)),
@@ -482,6 +487,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("CheckBox1", text(173), "Чёрно-белая печать"),
             caption("CheckBox3", text(174), "Без подсветки синтаксиса"),
             caption("CheckBox4", text(466), "Перенос строк"),
+            caption("TabSheet2", text(txt::PrintGeneralPage), "Общее"),
         }},
         {"TAHrefTag", {
             caption("Label5", text(42), "Текст"),
@@ -652,6 +658,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("BitBtn2", text(202), "Найти"),
             caption("BitBtn1", text(157), "Отмена"),
             caption("Label1", text(202), "Найти"),
+            caption("Label2", text(txt::ReplaceWithLabel), "Заменить на"),
             caption("GroupBox1", textWithoutAccel(59), "Опции"),
             caption("GroupBox4", text(357), "Направление"),
             caption("GroupBox3", text(452), "Origin"),
@@ -747,6 +754,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("TabSheet2", text(139), "Шаг 2 - статус документа"),
             caption("TabSheet3", text(140), "Шаг 3 - http-эквиваленты"),
             caption("Label1", text(141), "Автор"),
+            caption("Label10", text(txt::WizardRefreshInterval), "Интервал"),
         }},
         {"TSelectTag", {
             caption("GroupBox4", text(218), "Свойства"),
@@ -823,6 +831,15 @@ const std::vector<CaptionWindow> &captionTable()
             caption("CheckBox7", text(15), "Только для чтения"),
             caption("CheckBox8", text(175), "Недоступно"),
             caption("CheckBox6", text(175), "Недоступна"),
+            caption("NameLabel1", text(135), "Имя"),
+            caption("NameLabel2", text(135), "Имя"),
+            caption("NameLabel3", text(135), "Имя"),
+            caption("NameLabel4", text(135), "Имя"),
+            caption("NameLabel5", text(135), "Имя"),
+            caption("NameLabel6", text(135), "Имя"),
+            caption("NameLabel7", text(135), "Имя"),
+            caption("NameLabel8", text(135), "Имя"),
+            caption("WrapLabel", text(466), "Перенос строк"),
         }},
         {"TSymbolForm", {
             window(text(183)),
@@ -909,6 +926,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("LAuthorName", text(199)),
             caption("LSite", text(200), "Официальный сайт"),
             caption("BtnClose", text(647), "Закрыть"),
+            caption("Label3", textAfter("© 2026 ", 199)),
         }},
     };
     return table;

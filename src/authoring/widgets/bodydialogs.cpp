@@ -57,11 +57,11 @@ BodyDialog::BodyDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
         Swatch &w = m_swatches[i];
         w.button = makeButton(QString(), s.button);
         w.button->setFixedSize(40, 20);
-        w.caption = namedLabel(this, s.label, QString::fromUtf8(s.caption));
+        QLabel *caption = namedLabel(this, s.label, QString::fromUtf8(s.caption));
         w.sample = s.sample ? namedLabel(m_sample, s.sample, QString::fromUtf8(s.caption)) : nullptr;
         w.colour = s.colour;
         colours->addWidget(w.button, i, 0);
-        colours->addWidget(w.caption, i, 1);
+        colours->addWidget(caption, i, 1);
         if (w.sample)
             sampleLayout->addWidget(w.sample);
         connect(w.button, &QPushButton::clicked, this, [this, i] { chooseSwatch(m_swatches[i]); });
@@ -71,7 +71,7 @@ BodyDialog::BodyDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     m_picture = new FileField(m_ctx, true, "FileNameFrame1", this);
     m_scrollBars = new QCheckBox(QStringLiteral("Полосы прокрутки"), this);
     m_scrollBars->setObjectName(QStringLiteral("CheckBox2"));
-    m_marginGroup = namedGroup(this, "GroupBox1", QStringLiteral("Отступы"));
+    auto *marginGroup = namedGroup(this, "GroupBox1", QStringLiteral("Отступы"));
     const struct {
         const char *edit, *label, *caption;
     } margins[] = {
@@ -79,11 +79,11 @@ BodyDialog::BodyDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
         {"Edit6", "Label10", "Отступ справа"}, {"Edit7", "Label15", "Отступ снизу"},
         {"Edit4", "Label12", "Высота отступа"}, {"Edit5", "Label14", "Ширина отступа"},
     };
-    auto *marginLayout = new QGridLayout(m_marginGroup);
+    auto *marginLayout = new QGridLayout(marginGroup);
     for (int i = 0; i < 6; ++i) {
         m_margins[i] = digitEdit(margins[i].edit);
-        m_marginLabels[i] = namedLabel(m_marginGroup, margins[i].label, QString::fromUtf8(margins[i].caption));
-        marginLayout->addWidget(m_marginLabels[i], i % 3, (i / 3) * 2);
+        marginLayout->addWidget(namedLabel(marginGroup, margins[i].label, QString::fromUtf8(margins[i].caption)), i % 3,
+                                (i / 3) * 2);
         marginLayout->addWidget(m_margins[i], i % 3, (i / 3) * 2 + 1);
     }
 
@@ -96,30 +96,12 @@ BodyDialog::BodyDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(picture);
-    layout->addWidget(m_marginGroup);
+    layout->addWidget(marginGroup);
     layout->addWidget(m_scrollBars);
     layout->addLayout(insertCloseRow());
     paintSwatches();
 
     connect(m_usePicture, &QCheckBox::toggled, m_picture, &QWidget::setEnabled);
-}
-
-void BodyDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    const int swatchTexts[5] = {42, 50, 115, 116, 117};
-    for (int i = 0; i < 5; ++i) {
-        setCaption(m_swatches[i].caption, lang, swatchTexts[i]);
-        if (m_swatches[i].sample)
-            setCaption(m_swatches[i].sample, lang, swatchTexts[i]);
-    }
-    setCaption(m_insertButton, lang, 64);
-    setCaption(m_usePicture, lang, 112);
-    setCaption(m_scrollBars, lang, 113);
-    setCaption(m_marginGroup, lang, 114);
-    const int marginTexts[6] = {118, 120, 765, 766, 119, 121};
-    for (int i = 0; i < 6; ++i)
-        setCaption(m_marginLabels[i], lang, marginTexts[i]);
-    setCaption(m_closeButton, lang, 20);
 }
 
 BodyFields BodyDialog::fields() const
@@ -184,82 +166,82 @@ MarqueeDialog::MarqueeDialog(const TagDialogContext &ctx, QWidget *parent)
     : TagDialog(ctx, "TMarqueeTag", parent), m_lang(ctx.lang)
 {
     setWindowTitle(QStringLiteral("Бегущая строка"));
-    m_previewGroup = namedGroup(this, "GroupBox5", QString());
-    m_preview = new MarkupPreview(ctx, QStringLiteral("~temp_marq.htm"), m_previewGroup);
+    auto *previewGroup = namedGroup(this, "GroupBox5", QString());
+    m_preview = new MarkupPreview(ctx, QStringLiteral("~temp_marq.htm"), previewGroup);
     m_preview->setObjectName(QStringLiteral("CppWebBrowser1"));
-    (new QVBoxLayout(m_previewGroup))->addWidget(m_preview);
-    m_textLabel = namedLabel(this, "Label2", QStringLiteral("Текст "));
+    (new QVBoxLayout(previewGroup))->addWidget(m_preview);
+    auto *textLabel = namedLabel(this, "Label2", QStringLiteral("Текст "));
     m_text = textEdit("Edit1");
 
-    m_behaviourGroup = namedGroup(this, "GroupBox1", QStringLiteral("Поведение"));
+    auto *behaviourGroup = namedGroup(this, "GroupBox1", QStringLiteral("Поведение"));
     const char *behaviours[3][2] = {{"RadioButton1", "Scroll"}, {"RadioButton2", "Slide"}, {"RadioButton3", "Alternate"}};
-    auto *behaviourLayout = new QVBoxLayout(m_behaviourGroup);
+    auto *behaviourLayout = new QVBoxLayout(behaviourGroup);
     for (int i = 0; i < 3; ++i) {
-        m_behaviour[i] = namedRadio(m_behaviourGroup, behaviours[i][0], QLatin1String(behaviours[i][1]));
+        m_behaviour[i] = namedRadio(behaviourGroup, behaviours[i][0], QLatin1String(behaviours[i][1]));
         behaviourLayout->addWidget(m_behaviour[i]);
     }
-    m_directionGroup = namedGroup(this, "GroupBox2", QStringLiteral("Направление"));
+    auto *directionGroup = namedGroup(this, "GroupBox2", QStringLiteral("Направление"));
     const char *directions[4][2] = {
         {"RadioButton4", "Влево"}, {"RadioButton5", "Вправо"}, {"RadioButton6", "Вверх"}, {"RadioButton7", "Вниз"}};
-    auto *directionLayout = new QVBoxLayout(m_directionGroup);
+    auto *directionLayout = new QVBoxLayout(directionGroup);
     for (int i = 0; i < 4; ++i) {
-        m_direction[i] = namedRadio(m_directionGroup, directions[i][0], QString::fromUtf8(directions[i][1]));
+        m_direction[i] = namedRadio(directionGroup, directions[i][0], QString::fromUtf8(directions[i][1]));
         directionLayout->addWidget(m_direction[i]);
     }
 
-    m_settingsGroup = namedGroup(this, "GroupBox3", QStringLiteral("Настройки"));
-    m_loopLabel = namedLabel(m_settingsGroup, "Label3", QStringLiteral("Повтор"));
-    m_loop = namedList(m_settingsGroup, "ComboBox4", {QStringLiteral("Бесконечно")}, true);
+    auto *settingsGroup = namedGroup(this, "GroupBox3", QStringLiteral("Настройки"));
+    auto *loopLabel = namedLabel(settingsGroup, "Label3", QStringLiteral("Повтор"));
+    m_loop = namedList(settingsGroup, "ComboBox4", {QStringLiteral("Бесконечно")}, true);
     m_loop->setInsertPolicy(QComboBox::NoInsert);
-    m_colourLabel = namedLabel(m_settingsGroup, "Label10", QStringLiteral("Цвет заливки"));
-    m_colour = new ColorField(*ctx.colors, "ColorFrame1", m_settingsGroup);
-    m_amountLabel = namedLabel(m_settingsGroup, "Label4", QStringLiteral("Прокрутка (px)"));
+    auto *colourLabel = namedLabel(settingsGroup, "Label10", QStringLiteral("Цвет заливки"));
+    m_colour = new ColorField(*ctx.colors, "ColorFrame1", settingsGroup);
+    auto *amountLabel = namedLabel(settingsGroup, "Label4", QStringLiteral("Прокрутка (px)"));
     m_scrollAmount = digitEdit("Edit3");
-    m_delayLabel = namedLabel(m_settingsGroup, "Label5", QStringLiteral("Задержка (msc)"));
+    auto *delayLabel = namedLabel(settingsGroup, "Label5", QStringLiteral("Задержка (msc)"));
     m_scrollDelay = digitEdit("Edit4");
-    m_vspaceLabel = namedLabel(m_settingsGroup, "Label8", QStringLiteral("Пропуск снизу и сверху текста"));
+    auto *vspaceLabel = namedLabel(settingsGroup, "Label8", QStringLiteral("Пропуск снизу и сверху текста"));
     m_vspace = digitEdit("Edit7");
-    m_hspaceLabel = namedLabel(m_settingsGroup, "Label9", QStringLiteral("Пропуск справа и слева от текста"));
+    auto *hspaceLabel = namedLabel(settingsGroup, "Label9", QStringLiteral("Пропуск справа и слева от текста"));
     m_hspace = digitEdit("Edit8");
-    auto *settings = new QGridLayout(m_settingsGroup);
-    const std::pair<QLabel *, QWidget *> rows[] = {{m_loopLabel, m_loop},     {m_colourLabel, m_colour},
-                                                   {m_amountLabel, m_scrollAmount}, {m_delayLabel, m_scrollDelay},
-                                                   {m_vspaceLabel, m_vspace}, {m_hspaceLabel, m_hspace}};
+    auto *settings = new QGridLayout(settingsGroup);
+    const std::pair<QLabel *, QWidget *> rows[] = {{loopLabel, m_loop},     {colourLabel, m_colour},
+                                                   {amountLabel, m_scrollAmount}, {delayLabel, m_scrollDelay},
+                                                   {vspaceLabel, m_vspace}, {hspaceLabel, m_hspace}};
     int row = 0;
     for (const auto &[label, field] : rows) {
         settings->addWidget(label, row, 0);
         settings->addWidget(field, row++, 1);
     }
 
-    m_sizeGroup = namedGroup(this, "GroupBox4", QStringLiteral("Размеры"));
-    m_heightLabel = namedLabel(m_sizeGroup, "Label6", QStringLiteral("Высота"));
+    auto *sizeGroup = namedGroup(this, "GroupBox4", QStringLiteral("Размеры"));
+    auto *heightLabel = namedLabel(sizeGroup, "Label6", QStringLiteral("Высота"));
     m_height = digitEdit("Edit5");
-    m_heightUnit = namedList(m_sizeGroup, "ComboBox1", kLengthUnits);
-    m_widthLabel = namedLabel(m_sizeGroup, "Label7", QStringLiteral("Ширина"));
+    m_heightUnit = namedList(sizeGroup, "ComboBox1", kLengthUnits);
+    auto *widthLabel = namedLabel(sizeGroup, "Label7", QStringLiteral("Ширина"));
     m_width = digitEdit("Edit6");
-    m_widthUnit = namedList(m_sizeGroup, "ComboBox2", kLengthUnits);
-    auto *sizes = new QGridLayout(m_sizeGroup);
-    sizes->addWidget(m_heightLabel, 0, 0);
+    m_widthUnit = namedList(sizeGroup, "ComboBox2", kLengthUnits);
+    auto *sizes = new QGridLayout(sizeGroup);
+    sizes->addWidget(heightLabel, 0, 0);
     sizes->addWidget(m_height, 0, 1);
     sizes->addWidget(m_heightUnit, 0, 2);
-    sizes->addWidget(m_widthLabel, 1, 0);
+    sizes->addWidget(widthLabel, 1, 0);
     sizes->addWidget(m_width, 1, 1);
     sizes->addWidget(m_widthUnit, 1, 2);
 
     auto *textRow = new QHBoxLayout;
-    textRow->addWidget(m_textLabel);
+    textRow->addWidget(textLabel);
     textRow->addWidget(m_text, 1);
     auto *left = new QVBoxLayout;
-    left->addWidget(m_behaviourGroup);
-    left->addWidget(m_directionGroup);
+    left->addWidget(behaviourGroup);
+    left->addWidget(directionGroup);
     auto *right = new QVBoxLayout;
-    right->addWidget(m_settingsGroup);
-    right->addWidget(m_sizeGroup);
+    right->addWidget(settingsGroup);
+    right->addWidget(sizeGroup);
     auto *middle = new QHBoxLayout;
     middle->addLayout(left);
     middle->addLayout(right, 1);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_previewGroup, 1);
+    layout->addWidget(previewGroup, 1);
     layout->addLayout(textRow);
     layout->addLayout(middle);
     layout->addLayout(insertCloseRow());
@@ -281,35 +263,12 @@ MarqueeDialog::MarqueeDialog(const TagDialogContext &ctx, QWidget *parent)
 void MarqueeDialog::applyCaptions(const prefs::LanguageTable &lang)
 {
     m_lang = &lang;
-    setWindowCaption(this, lang, 335);
-    setCaption(m_insertButton, lang, 64);
-    setCaption(m_textLabel, lang, 42);
-    setCaption(m_loopLabel, lang, 340);
-    if (const auto t = lang.find(365)) {
-        const bool infinite = m_loop->currentIndex() == 0 && m_loop->currentText() == m_loop->itemText(0);
-        m_loop->setItemText(0, *t);
-        if (infinite)
-            m_loop->setEditText(*t);
-    }
-    setCaption(m_amountLabel, lang, 341);
-    setCaption(m_delayLabel, lang, 342);
-    setCaption(m_vspaceLabel, lang, 343);
-    setCaption(m_hspaceLabel, lang, 344);
-    setCaption(m_behaviourGroup, lang, 768);
-    setCaption(m_directionGroup, lang, 357);
-    setCaption(m_direction[2], lang, 364);
-    setCaption(m_direction[3], lang, 363);
-    if (const auto t = lang.find(txt::SampleText))
-        m_text->setText(*t);
-    setCaption(m_settingsGroup, lang, 60);
-    setCaption(m_sizeGroup, lang, 100);
-    setCaption(m_heightLabel, lang, 101);
-    setCaption(m_colourLabel, lang, 767);
-    setCaption(m_widthLabel, lang, 102);
-    setCaption(m_direction[1], lang, 124);
-    setCaption(m_direction[0], lang, 125);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_previewGroup, lang, 291);
+    // The table renames the loop box's own entry (for ever); while it is the entry shown, the box
+    // shows it under its new name.
+    const bool infinite = m_loop->currentIndex() == 0 && m_loop->currentText() == m_loop->itemText(0);
+    TagDialog::applyCaptions(lang);
+    if (infinite)
+        m_loop->setEditText(m_loop->itemText(0));
 }
 
 MarqueeFields MarqueeDialog::fields() const

@@ -72,13 +72,13 @@ ColourPickerDialog::ColourPickerDialog(const TagDialogContext &ctx, QWidget *par
     m_systemButton = new QToolButton(this);
     m_systemButton->setObjectName(QStringLiteral("SpeedButton3"));
     m_systemButton->setText(QStringLiteral("…"));
-    m_pipetteButton = new QToolButton(this);
-    m_pipetteButton->setObjectName(QStringLiteral("SpeedButton1"));
-    m_pipetteButton->setText(QStringLiteral("⌖"));
-    m_pipetteButton->setToolTip(QStringLiteral("Пипетка"));
-    m_copy = makeButton(QStringLiteral("Скопировать"), "Button1");
+    auto *pipetteButton = new QToolButton(this);
+    pipetteButton->setObjectName(QStringLiteral("SpeedButton1"));
+    pipetteButton->setText(QStringLiteral("⌖"));
+    pipetteButton->setToolTip(QStringLiteral("Пипетка"));
+    auto *copyButton = makeButton(QStringLiteral("Скопировать"), "Button1");
     m_insertCode = makeButton(QString::fromUtf8(kInsertCaption), "Button3");
-    m_close = makeButton(QStringLiteral("Закрыть"), "Button2");
+    auto *closeButton = makeButton(QStringLiteral("Закрыть"), "Button2");
 
     m_pages = new QTabWidget(this);
     m_pages->setObjectName(QStringLiteral("PageControl1"));
@@ -123,16 +123,16 @@ ColourPickerDialog::ColourPickerDialog(const TagDialogContext &ctx, QWidget *par
 
     auto *swatchRow = new QHBoxLayout;
     swatchRow->addWidget(m_swatch, 1);
-    swatchRow->addWidget(m_pipetteButton, 0, Qt::AlignTop);
+    swatchRow->addWidget(pipetteButton, 0, Qt::AlignTop);
     auto *codeRow = new QHBoxLayout;
     codeRow->addWidget(new QLabel(QStringLiteral("#"), this));
     codeRow->addWidget(m_code, 1);
     codeRow->addWidget(m_systemButton);
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_copy);
+    buttons->addWidget(copyButton);
     buttons->addStretch();
     buttons->addWidget(m_insertCode);
-    buttons->addWidget(m_close);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(swatchRow);
     layout->addLayout(codeRow);
@@ -147,11 +147,11 @@ ColourPickerDialog::ColourPickerDialog(const TagDialogContext &ctx, QWidget *par
         m_state.editCode(text);
         showState();
     });
-    connect(m_copy, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(m_code->text()); });
+    connect(copyButton, &QPushButton::clicked, this, [this] { QApplication::clipboard()->setText(m_code->text()); });
     connect(m_insertCode, &QPushButton::clicked, this, [this] { guarded([this] { insertCode(); }); });
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_systemButton, &QToolButton::clicked, this, &ColourPickerDialog::chooseSystemColour);
-    connect(m_pipetteButton, &QToolButton::clicked, this, &ColourPickerDialog::startPipette);
+    connect(pipetteButton, &QToolButton::clicked, this, &ColourPickerDialog::startPipette);
 
     // The pipette is a window of its own, owned by this dialog and living as long.
     m_pipette = new PickerForm(this);
@@ -164,12 +164,7 @@ ColourPickerDialog::ColourPickerDialog(const TagDialogContext &ctx, QWidget *par
 
 void ColourPickerDialog::applyCaptions(const prefs::LanguageTable &lang)
 {
-    setCaption(m_close, lang, 20);
-    setCaption(m_copy, lang, 25);
-    if (const auto hint = lang.find(425))
-        m_pipetteButton->setToolTip(*hint);
-    setWindowCaption(this, lang, 68);
-    setCaption(m_insertCode, lang, 111);
+    TagDialog::applyCaptions(lang);
     m_pipette->setLanguage(&lang);
 }
 

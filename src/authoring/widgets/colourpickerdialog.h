@@ -60,8 +60,8 @@ private:
     QTabWidget *m_pages;
     QFrame *m_swatch;
     QLineEdit *m_code;
-    QToolButton *m_systemButton, *m_pipetteButton;
-    QPushButton *m_copy, *m_insertCode, *m_close;
+    QToolButton *m_systemButton;
+    QPushButton *m_insertCode;
     std::vector<Channel> m_channels[3];
     PickerForm *m_pipette;
     QColor m_lastSystemColour{Qt::black};

@@ -22,8 +22,6 @@ namespace qm::authoring {
 namespace {
 // The language texts of the page hints, one per tab in order; a ninth, fixed hint follows.
 constexpr int kHintTexts[] = {80, 84, 86, 81, 82, 87, 91, 92};
-// Property of a label that holds the number of its caption's language text.
-constexpr char kCaptionText[] = "captionText";
 } // namespace
 
 FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
@@ -68,41 +66,39 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
     m_picture = new FileField(m_ctx, true, "FileNameFrame1", this);
 
     auto fixed = [this](const char *text) { return new QLabel(QString::fromUtf8(text), this); };
-    // Labels in the interface language, without a name of their own: captioned by their text number.
-    auto worded = [this](const char *text, int number) {
-        auto *l = new QLabel(QString::fromUtf8(text), this);
-        l->setProperty(kCaptionText, number);
-        return l;
+    // The name field's label of each page, NameLabel1 to NameLabel8 in page order.
+    auto nameLabel = [this](int page) {
+        return fieldLabel(("NameLabel" + QByteArray::number(page)).constData(), QStringLiteral("Имя"));
     };
     addPage("GroupBox1", QStringLiteral("Новая форма"),
-            {{fixed("Action"), m_edit[1]}, {worded("Имя", 135), m_edit[2]}, {fixed("Method"), m_method},
+            {{fixed("Action"), m_edit[1]}, {nameLabel(1), m_edit[2]}, {fixed("Method"), m_method},
              {fixed("Encoding type"), m_enctype}},
             0);
     addPage("GroupBox2", QStringLiteral("Поле ввода текста"),
-            {{fieldLabel("Label11", QStringLiteral("Значение")), m_edit[3]}, {worded("Имя", 135), m_edit[9]},
+            {{fieldLabel("Label11", QStringLiteral("Значение")), m_edit[3]}, {nameLabel(2), m_edit[9]},
              {fieldLabel("Label7", QStringLiteral("Длина (символов)")), m_edit[4]},
              {fieldLabel("Label8", QStringLiteral("Максимум символов")), m_edit[5]}, {fixed("Tabindex"), m_edit[6]},
              {nullptr, m_box[2]}, {nullptr, m_box[3]}},
             1);
     addPage("GroupBox3", QStringLiteral("Текстовое поле"),
-            {{worded("Имя", 135), m_edit[15]}, {fieldLabel("Label20", QStringLiteral("Строк")), m_edit[16]},
+            {{nameLabel(3), m_edit[15]}, {fieldLabel("Label20", QStringLiteral("Строк")), m_edit[16]},
              {fieldLabel("Label21", QStringLiteral("Колонок символов")), m_edit[17]}, {fixed("Tabindex"), m_edit[18]},
-             {worded("Перенос строк", 466), m_wrap}, {nullptr, m_box[7]}, {nullptr, m_box[8]}},
+             {fieldLabel("WrapLabel", QStringLiteral("Перенос строк")), m_wrap}, {nullptr, m_box[7]}, {nullptr, m_box[8]}},
             2);
     addPage("GroupBox4", QStringLiteral("Флажок"),
-            {{worded("Имя", 135), m_edit[12]}, {fieldLabel("Label6", QStringLiteral("Значение")), m_edit[7]},
+            {{nameLabel(4), m_edit[12]}, {fieldLabel("Label6", QStringLiteral("Значение")), m_edit[7]},
              {fixed("Tabindex"), m_edit[11]}, {nullptr, m_box[1]}},
             3);
     addPage("GroupBox5", QStringLiteral("Радио кнопка"),
-            {{worded("Имя", 135), m_edit[13]}, {fieldLabel("Label9", QStringLiteral("Значение")), m_edit[8]},
+            {{nameLabel(5), m_edit[13]}, {fieldLabel("Label9", QStringLiteral("Значение")), m_edit[8]},
              {fixed("Tabindex"), m_edit[10]}, {nullptr, m_box[4]}},
             4);
     addPage("GroupBox7", QStringLiteral("Кнопка"),
-            {{worded("Имя", 135), m_edit[24]}, {fieldLabel("Label17", QStringLiteral("Значение")), m_edit[20]},
+            {{nameLabel(6), m_edit[24]}, {fieldLabel("Label17", QStringLiteral("Значение")), m_edit[20]},
              {fixed("Tabindex"), m_edit[23]}, {nullptr, m_box[5]}},
             5);
     addPage("GroupBox8", QStringLiteral("Кнопка с изображением"),
-            {{worded("Имя", 135), m_edit[29]}, {fieldLabel("Label30", QStringLiteral("Значение")), m_edit[25]},
+            {{nameLabel(7), m_edit[29]}, {fieldLabel("Label30", QStringLiteral("Значение")), m_edit[25]},
              {fixed("Tabindex"), m_edit[28]}, {fieldLabel("Label29", QStringLiteral("Изображение")), m_picture},
              {fieldLabel("Label35", QStringLiteral("Альт. текст")), m_edit[30]},
              {fieldLabel("Label31", QStringLiteral("Высота (px)")), m_edit[26]},
@@ -110,7 +106,7 @@ FormDialog::FormDialog(const TagDialogContext &ctx, QWidget *parent)
              {fieldLabel("Label36", QStringLiteral("Выравнивание")), m_align}, {nullptr, m_box[6]}},
             6);
     addPage("GroupBox6", QStringLiteral("Поле выбора файла"),
-            {{worded("Имя", 135), m_edit[14]}, {fieldLabel("Label24", QStringLiteral("Длина (px)")), m_edit[19]},
+            {{nameLabel(8), m_edit[14]}, {fieldLabel("Label24", QStringLiteral("Длина (px)")), m_edit[19]},
              {fixed("Tabindex"), m_edit[21]}, {fixed("Accept"), m_edit[22]}},
             7);
 
@@ -171,37 +167,15 @@ QWidget *FormDialog::addPage(const char *groupName, const QString &title,
     m_pages->addTab(sheet, formElementIcon(page), QString());
     m_pages->setTabToolTip(page, title);
     m_groups.push_back(box);
-    m_insertButtons.push_back(button);
     return sheet;
 }
 
 void FormDialog::applyCaptions(const prefs::LanguageTable &lang)
 {
-    setWindowCaption(this, lang, 53);
-    for (QLabel *l : findChildren<QLabel *>()) {
-        static const std::pair<const char *, int> kLabels[] = {
-            {"Label11", 271}, {"Label6", 271}, {"Label7", 13},   {"Label8", 14},   {"Label20", 268},
-            {"Label21", 16},  {"Label31", 353}, {"Label32", 266}, {"Label36", 109}, {"Label9", 271},
-            {"Label17", 271}, {"Label30", 271}, {"Label29", 48},  {"Label24", 13},  {"Label35", 110},
-        };
-        for (const auto &[name, text] : kLabels)
-            if (l->objectName() == QLatin1String(name))
-                setCaption(l, lang, text);
-        if (const QVariant text = l->property(kCaptionText); text.isValid())
-            setCaption(l, lang, text.toInt());
-    }
-    for (QPushButton *b : m_insertButtons)
-        setCaption(b, lang, 64);
-    // Group boxes in page order: form, text input, text area, check box, radio, button, image, file.
-    const int groupTexts[] = {80, 84, 86, 81, 82, 87, 91, 92};
-    for (size_t i = 0; i < m_groups.size(); ++i) {
-        setCaption(m_groups[i], lang, groupTexts[i]);
-        if (const auto t = lang.find(groupTexts[i]))
-            m_pages->setTabToolTip(int(i), *t);
-    }
-    const std::pair<int, int> boxes[] = {{1, 128}, {2, 15}, {3, 175}, {4, 128}, {5, 175}, {7, 15}, {8, 175}, {6, 175}};
-    for (const auto &[box, text] : boxes)
-        setCaption(m_box[box], lang, text);
+    TagDialog::applyCaptions(lang);
+    // A tab's tool tip is its page's caption.
+    for (size_t i = 0; i < m_groups.size(); ++i)
+        m_pages->setTabToolTip(int(i), m_groups[i]->title());
 }
 
 FormFields FormDialog::formFields() const

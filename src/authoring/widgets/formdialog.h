@@ -59,8 +59,7 @@ private:
     QTimer *m_timer;
     QStringList m_hints;
     bool m_recentMove = false;
-    std::vector<QGroupBox *> m_groups;
-    std::vector<QPushButton *> m_insertButtons;
+    std::vector<QGroupBox *> m_groups; // in page order
     QLineEdit *m_edit[31] = {};
     QCheckBox *m_box[9] = {};
     QComboBox *m_method, *m_enctype, *m_wrap, *m_align;

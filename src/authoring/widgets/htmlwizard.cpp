@@ -169,15 +169,15 @@ HtmlWizard::HtmlWizard(const TagDialogContext &ctx, QWidget *parent)
 
     m_back = makeButton(QStringLiteral("<< Назад"), "Button7");
     m_next = makeButton(QStringLiteral("Далее >>"), "Button1");
-    m_cancel = makeButton(QStringLiteral("Отмена"), "Button2");
+    auto *cancelButton = makeButton(QStringLiteral("Отмена"), "Button2");
     connect(m_back, &QPushButton::clicked, this, &HtmlWizard::back);
     connect(m_next, &QPushButton::clicked, this, &HtmlWizard::next);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_back);
     buttons->addWidget(m_next);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancelButton);
 
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
@@ -188,47 +188,9 @@ HtmlWizard::HtmlWizard(const TagDialogContext &ctx, QWidget *parent)
 void HtmlWizard::applyCaptions(const prefs::LanguageTable &lang)
 {
     m_lang = &lang;
-    auto label = [this, &lang](const char *name, int text) {
-        if (auto *l = findChild<QLabel *>(QLatin1String(name)))
-            setCaption(l, lang, text);
-    };
-    auto group = [this, &lang](const char *name, int text) {
-        if (auto *g = findChild<QGroupBox *>(QLatin1String(name)))
-            setCaption(g, lang, text);
-    };
-    label("Label3", 143);
-    label("Label4", 144);
-    label("Label5", 145);
-    label("Label6", 146);
-    label("Label7", 147);
-    label("Label9", 148);
-    label("Label12", 151);
-    label("Label13", 152);
-    label("Label14", 153);
-    label("Label10", txt::WizardRefreshInterval);
+    TagDialog::applyCaptions(lang);
+    // The next button follows the step ("Готово" on the last).
     applyNextCaption();
-    setCaption(m_cancel, lang, txt::Cancel);
-    if (const auto t = lang.find(456))
-        m_back->setText(QStringLiteral("<< ") + *t);
-    group("GroupBox1", 159);
-    group("GroupBox2", 160);
-    group("GroupBox3", 161);
-    group("GroupBox4", 162);
-    group("GroupBox5", 163);
-    setCaption(m_linksYes, lang, txt::YesWord);
-    setCaption(m_documentYes, lang, txt::YesWord);
-    setCaption(m_linksNo, lang, txt::NoWord);
-    setCaption(m_documentNo, lang, txt::NoWord);
-    setCaption(m_indexNothing, lang, 166);
-    setCaption(m_indexAll, lang, 167);
-    setCaption(m_static, lang, 168);
-    setCaption(m_dynamic, lang, 169);
-    setWindowCaption(this, lang, 73);
-    label("Label2", 142);
-    for (int i = 0; i < 3; ++i)
-        if (const auto t = lang.find(138 + i))
-            m_pages->setTabText(i, *t);
-    label("Label1", 141);
 }
 
 void HtmlWizard::reset()

@@ -60,7 +60,6 @@ private:
     QLineEdit *m_language = nullptr;
     QPushButton *m_next = nullptr;
     QPushButton *m_back = nullptr;
-    QPushButton *m_cancel = nullptr;
 };
 
 } // namespace qm::authoring

@@ -2,7 +2,6 @@
 
 #include "authoring/picturesize.h"
 #include "authoring/widgets/filefieldwidget.h"
-#include "prefs/languagetable.h"
 
 #include <QComboBox>
 #include <QGridLayout>
@@ -35,60 +34,43 @@ ImageDialog::ImageDialog(const TagDialogContext &ctx, QWidget *parent) : TagDial
                     QStringLiteral("bottom"), QStringLiteral("top"), QStringLiteral("middle"),
                     QStringLiteral("texttop"), QStringLiteral("absmiddle"), QStringLiteral("baseline"),
                     QStringLiteral("absbottom")});
-    m_pathLabel = namedLabel(this, "Label1", QStringLiteral("Путь"));
-    m_heightLabel = namedLabel(this, "Label2", QStringLiteral("Высота"));
-    m_widthLabel = namedLabel(this, "Label3", QStringLiteral("Ширина"));
-    m_vspaceLabel = namedLabel(this, "Label4", QStringLiteral("Верт. отступ"));
-    m_hspaceLabel = namedLabel(this, "Label5", QStringLiteral("Гориз. отступ"));
-    m_alignLabel = namedLabel(this, "Label6", QStringLiteral("Выравнивание"));
-    m_nameLabel = namedLabel(this, "Label7", QStringLiteral("Имя"));
-    m_borderLabel = namedLabel(this, "Label8", QStringLiteral("Границы"));
-    m_altLabel = namedLabel(this, "Label9", QStringLiteral("Альтер. текст"));
-    m_sizes = new QGroupBox(QStringLiteral("Размеры"), this);
-    m_sizes->setObjectName(QStringLiteral("GroupBox1"));
+    auto *pathLabel = namedLabel(this, "Label1", QStringLiteral("Путь"));
+    auto *heightLabel = namedLabel(this, "Label2", QStringLiteral("Высота"));
+    auto *widthLabel = namedLabel(this, "Label3", QStringLiteral("Ширина"));
+    auto *vspaceLabel = namedLabel(this, "Label4", QStringLiteral("Верт. отступ"));
+    auto *hspaceLabel = namedLabel(this, "Label5", QStringLiteral("Гориз. отступ"));
+    auto *alignLabel = namedLabel(this, "Label6", QStringLiteral("Выравнивание"));
+    auto *nameLabel = namedLabel(this, "Label7", QStringLiteral("Имя"));
+    auto *borderLabel = namedLabel(this, "Label8", QStringLiteral("Границы"));
+    auto *altLabel = namedLabel(this, "Label9", QStringLiteral("Альтер. текст"));
+    auto *sizesGroup = new QGroupBox(QStringLiteral("Размеры"), this);
+    sizesGroup->setObjectName(QStringLiteral("GroupBox1"));
 
     auto *top = new QGridLayout;
-    top->addWidget(m_pathLabel, 0, 0);
+    top->addWidget(pathLabel, 0, 0);
     top->addWidget(m_src, 0, 1);
-    top->addWidget(m_nameLabel, 1, 0);
+    top->addWidget(nameLabel, 1, 0);
     top->addWidget(m_name, 1, 1);
-    top->addWidget(m_altLabel, 2, 0);
+    top->addWidget(altLabel, 2, 0);
     top->addWidget(m_alt, 2, 1);
-    auto *sizes = new QGridLayout(m_sizes);
-    sizes->addWidget(m_heightLabel, 0, 0);
+    auto *sizes = new QGridLayout(sizesGroup);
+    sizes->addWidget(heightLabel, 0, 0);
     sizes->addWidget(m_height, 0, 1);
-    sizes->addWidget(m_widthLabel, 0, 2);
+    sizes->addWidget(widthLabel, 0, 2);
     sizes->addWidget(m_width, 0, 3);
-    sizes->addWidget(m_vspaceLabel, 1, 0);
+    sizes->addWidget(vspaceLabel, 1, 0);
     sizes->addWidget(m_vspace, 1, 1);
-    sizes->addWidget(m_hspaceLabel, 1, 2);
+    sizes->addWidget(hspaceLabel, 1, 2);
     sizes->addWidget(m_hspace, 1, 3);
-    sizes->addWidget(m_borderLabel, 2, 0);
+    sizes->addWidget(borderLabel, 2, 0);
     sizes->addWidget(m_border, 2, 1);
-    sizes->addWidget(m_alignLabel, 2, 2);
+    sizes->addWidget(alignLabel, 2, 2);
     sizes->addWidget(m_align, 2, 3);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
-    layout->addWidget(m_sizes);
+    layout->addWidget(sizesGroup);
     layout->addLayout(insertCloseRow());
     connect(m_src, &FileField::browsed, this, &ImageDialog::readSize);
-}
-
-void ImageDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setCaption(m_insertButton, lang, 64);
-    setWindowCaption(this, lang, 99);
-    setCaption(m_sizes, lang, 100);
-    setCaption(m_widthLabel, lang, 102);
-    setCaption(m_heightLabel, lang, 101);
-    setCaption(m_vspaceLabel, lang, 103);
-    setCaption(m_hspaceLabel, lang, 104);
-    setCaption(m_borderLabel, lang, 105);
-    setCaption(m_pathLabel, lang, 106);
-    setCaption(m_nameLabel, lang, 135);
-    setCaption(m_altLabel, lang, 110);
-    setCaption(m_alignLabel, lang, 109);
-    setCaption(m_closeButton, lang, 20);
 }
 
 ImageFields ImageDialog::fields() const
@@ -134,17 +116,17 @@ LinkDialog::LinkDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
                      QStringLiteral("_blank")},
                     true);
     m_address = new FileField(m_ctx, false, "FileNameFrame1", this);
-    m_textLabel = namedLabel(this, "Label5", QStringLiteral("Текст"));
-    m_addressLabel = namedLabel(this, "Label1", QStringLiteral("Адрес"));
-    m_nameLabel = namedLabel(this, "Label2", QStringLiteral("Имя"));
+    auto *textLabel = namedLabel(this, "Label5", QStringLiteral("Текст"));
+    auto *addressLabel = namedLabel(this, "Label1", QStringLiteral("Адрес"));
+    auto *nameLabel = namedLabel(this, "Label2", QStringLiteral("Имя"));
 
     auto *grid = new QGridLayout;
-    grid->addWidget(m_textLabel, 0, 0);
+    grid->addWidget(textLabel, 0, 0);
     grid->addWidget(m_text, 0, 1, 1, 2);
-    grid->addWidget(m_addressLabel, 1, 0);
+    grid->addWidget(addressLabel, 1, 0);
     grid->addWidget(m_protocol, 1, 1);
     grid->addWidget(m_address, 1, 2);
-    grid->addWidget(m_nameLabel, 2, 0);
+    grid->addWidget(nameLabel, 2, 0);
     grid->addWidget(m_name, 2, 1, 1, 2);
     grid->addWidget(new QLabel(QStringLiteral("Target"), this), 3, 0);
     grid->addWidget(m_target, 3, 1, 1, 2);
@@ -153,16 +135,6 @@ LinkDialog::LinkDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
     layout->addLayout(grid);
     layout->addLayout(insertCloseRow());
     connect(m_address, &FileField::browsed, this, &LinkDialog::afterBrowse);
-}
-
-void LinkDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setCaption(m_textLabel, lang, 42);
-    setCaption(m_insertButton, lang, 64);
-    setWindowCaption(this, lang, 134);
-    setCaption(m_nameLabel, lang, 135);
-    setCaption(m_addressLabel, lang, 770);
-    setCaption(m_closeButton, lang, 20);
 }
 
 LinkFields LinkDialog::fields() const

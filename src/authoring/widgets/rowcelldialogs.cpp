@@ -2,7 +2,6 @@
 
 #include "authoring/widgets/colorfieldwidget.h"
 #include "authoring/widgets/filefieldwidget.h"
-#include "prefs/languagetable.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -40,62 +39,44 @@ RowDialog::RowDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog(c
                                         QStringLiteral("middle"), QStringLiteral("top")});
     m_cells = digitEdit("Edit1");
     m_cells->installEventFilter(this);
-    m_fillLabel = named(new QLabel(QStringLiteral("Заливка"), this), "Label37");
-    m_fillColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "RadioButton9");
-    m_borderColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "Label8");
-    m_darkLabel = named(new QLabel(QStringLiteral("Цвет затемнённой части границы"), this), "Label11");
-    m_lightLabel = named(new QLabel(QStringLiteral("Цвет светлой части границы"), this), "Label12");
-    m_cellsLabel = named(new QLabel(QStringLiteral("Количество ячеек"), this), "Label3");
-    m_alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
-    m_valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
-    m_alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
-    m_bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
-    m_cellsGroup = namedGroup(this, "GroupBox3", QStringLiteral("Ячейки"));
+    auto *fillLabel = named(new QLabel(QStringLiteral("Заливка"), this), "Label37");
+    auto *fillColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "RadioButton9");
+    auto *borderColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "Label8");
+    auto *darkLabel = named(new QLabel(QStringLiteral("Цвет затемнённой части границы"), this), "Label11");
+    auto *lightLabel = named(new QLabel(QStringLiteral("Цвет светлой части границы"), this), "Label12");
+    auto *cellsLabel = named(new QLabel(QStringLiteral("Количество ячеек"), this), "Label3");
+    auto *alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
+    auto *valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
+    auto *alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
+    auto *bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
+    auto *cellsGroup = namedGroup(this, "GroupBox3", QStringLiteral("Ячейки"));
 
     auto *fill = new QGridLayout;
-    fill->addWidget(m_fillLabel, 0, 0, 1, 2);
-    fill->addWidget(m_fillColorLabel, 1, 0);
+    fill->addWidget(fillLabel, 0, 0, 1, 2);
+    fill->addWidget(fillColorLabel, 1, 0);
     fill->addWidget(m_bgColor, 1, 1);
-    auto *align = new QGridLayout(m_alignGroup);
-    align->addWidget(m_alignLabel, 0, 0);
+    auto *align = new QGridLayout(alignGroup);
+    align->addWidget(alignLabel, 0, 0);
     align->addWidget(m_align, 0, 1);
-    align->addWidget(m_valignLabel, 1, 0);
+    align->addWidget(valignLabel, 1, 0);
     align->addWidget(m_valign, 1, 1);
-    auto *borders = new QGridLayout(m_bordersGroup);
-    borders->addWidget(m_borderColorLabel, 0, 0);
+    auto *borders = new QGridLayout(bordersGroup);
+    borders->addWidget(borderColorLabel, 0, 0);
     borders->addWidget(m_borderColor, 0, 1);
-    borders->addWidget(m_darkLabel, 1, 0);
+    borders->addWidget(darkLabel, 1, 0);
     borders->addWidget(m_borderDark, 1, 1);
-    borders->addWidget(m_lightLabel, 2, 0);
+    borders->addWidget(lightLabel, 2, 0);
     borders->addWidget(m_borderLight, 2, 1);
-    auto *cells = new QGridLayout(m_cellsGroup);
-    cells->addWidget(m_cellsLabel, 0, 0);
+    auto *cells = new QGridLayout(cellsGroup);
+    cells->addWidget(cellsLabel, 0, 0);
     cells->addWidget(m_cells, 0, 1);
 
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(fill);
-    layout->addWidget(m_alignGroup);
-    layout->addWidget(m_bordersGroup);
-    layout->addWidget(m_cellsGroup);
+    layout->addWidget(alignGroup);
+    layout->addWidget(bordersGroup);
+    layout->addWidget(cellsGroup);
     layout->addLayout(insertCloseRow());
-}
-
-void RowDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setWindowCaption(this, lang, 326);
-    setCaption(m_insertButton, lang, 64);
-    setCaption(m_fillLabel, lang, 234);
-    setCaption(m_fillColorLabel, lang, 242);
-    setCaption(m_darkLabel, lang, 589);
-    setCaption(m_cellsLabel, lang, 651);
-    setCaption(m_lightLabel, lang, 590);
-    setCaption(m_borderColorLabel, lang, 274);
-    setCaption(m_alignGroup, lang, 109);
-    setCaption(m_alignLabel, lang, 595);
-    setCaption(m_valignLabel, lang, 596);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_bordersGroup, lang, 105);
-    setCaption(m_cellsGroup, lang, 795);
 }
 
 RowFields RowDialog::fields() const
@@ -155,80 +136,56 @@ CellDialog::CellDialog(const TagDialogContext &ctx, QWidget *parent) : TagDialog
                                        QStringLiteral("right"), QStringLiteral("justify")});
     m_valign = namedList(this, "ComboBox2", {QString(), QStringLiteral("top"), QStringLiteral("middle"),
                                         QStringLiteral("bottom"), QStringLiteral("baseline")});
-    m_widthLabel = named(new QLabel(QStringLiteral("Ширина"), this), "Label33");
-    m_heightLabel = named(new QLabel(QStringLiteral("Высота"), this), "Label34");
-    m_colSpanLabel = named(new QLabel(QStringLiteral("Число объединённых столбцов"), this), "Label35");
-    m_rowSpanLabel = named(new QLabel(QStringLiteral("Число объединённых строк"), this), "Label36");
-    m_fillLabel = named(new QLabel(QStringLiteral("Заливка"), this), "Label37");
-    m_fillColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "RadioButton9");
-    m_pictureLabel = named(new QLabel(QStringLiteral("Картинка"), this), "RadioButton10");
-    m_borderColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "Label8");
-    m_darkLabel = named(new QLabel(QStringLiteral("Цвет затемнённой части границы"), this), "Label11");
-    m_lightLabel = named(new QLabel(QStringLiteral("Цвет светлой части границы"), this), "Label12");
-    m_alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
-    m_valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
-    m_attributes = namedGroup(this, "GroupBox11", QStringLiteral("Атрибуты"));
-    m_alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
-    m_bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
+    auto *widthLabel = named(new QLabel(QStringLiteral("Ширина"), this), "Label33");
+    auto *heightLabel = named(new QLabel(QStringLiteral("Высота"), this), "Label34");
+    auto *colSpanLabel = named(new QLabel(QStringLiteral("Число объединённых столбцов"), this), "Label35");
+    auto *rowSpanLabel = named(new QLabel(QStringLiteral("Число объединённых строк"), this), "Label36");
+    auto *fillLabel = named(new QLabel(QStringLiteral("Заливка"), this), "Label37");
+    auto *fillColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "RadioButton9");
+    auto *pictureLabel = named(new QLabel(QStringLiteral("Картинка"), this), "RadioButton10");
+    auto *borderColorLabel = named(new QLabel(QStringLiteral("Цвет"), this), "Label8");
+    auto *darkLabel = named(new QLabel(QStringLiteral("Цвет затемнённой части границы"), this), "Label11");
+    auto *lightLabel = named(new QLabel(QStringLiteral("Цвет светлой части границы"), this), "Label12");
+    auto *alignLabel = named(new QLabel(QStringLiteral("Горизонтальное"), this), "Label1");
+    auto *valignLabel = named(new QLabel(QStringLiteral("Вертикальное"), this), "Label2");
+    auto *attributes = namedGroup(this, "GroupBox11", QStringLiteral("Атрибуты"));
+    auto *alignGroup = namedGroup(this, "GroupBox1", QStringLiteral("Выравнивание"));
+    auto *bordersGroup = namedGroup(this, "GroupBox2", QStringLiteral("Границы"));
 
-    auto *attrs = new QGridLayout(m_attributes);
+    auto *attrs = new QGridLayout(attributes);
     attrs->addWidget(m_header, 0, 0, 1, 2);
-    attrs->addWidget(m_widthLabel, 1, 0);
+    attrs->addWidget(widthLabel, 1, 0);
     attrs->addWidget(m_width, 1, 1);
-    attrs->addWidget(m_heightLabel, 2, 0);
+    attrs->addWidget(heightLabel, 2, 0);
     attrs->addWidget(m_height, 2, 1);
-    attrs->addWidget(m_colSpanLabel, 3, 0);
+    attrs->addWidget(colSpanLabel, 3, 0);
     attrs->addWidget(m_colSpan, 3, 1);
-    attrs->addWidget(m_rowSpanLabel, 4, 0);
+    attrs->addWidget(rowSpanLabel, 4, 0);
     attrs->addWidget(m_rowSpan, 4, 1);
-    attrs->addWidget(m_fillLabel, 5, 0, 1, 2);
-    attrs->addWidget(m_fillColorLabel, 6, 0);
+    attrs->addWidget(fillLabel, 5, 0, 1, 2);
+    attrs->addWidget(fillColorLabel, 6, 0);
     attrs->addWidget(m_bgColor, 6, 1);
-    attrs->addWidget(m_pictureLabel, 7, 0);
+    attrs->addWidget(pictureLabel, 7, 0);
     attrs->addWidget(m_background, 7, 1);
     attrs->addWidget(m_noWrap, 8, 0, 1, 2);
-    auto *align = new QGridLayout(m_alignGroup);
-    align->addWidget(m_alignLabel, 0, 0);
+    auto *align = new QGridLayout(alignGroup);
+    align->addWidget(alignLabel, 0, 0);
     align->addWidget(m_align, 0, 1);
-    align->addWidget(m_valignLabel, 1, 0);
+    align->addWidget(valignLabel, 1, 0);
     align->addWidget(m_valign, 1, 1);
-    auto *borders = new QGridLayout(m_bordersGroup);
-    borders->addWidget(m_borderColorLabel, 0, 0);
+    auto *borders = new QGridLayout(bordersGroup);
+    borders->addWidget(borderColorLabel, 0, 0);
     borders->addWidget(m_borderColor, 0, 1);
-    borders->addWidget(m_darkLabel, 1, 0);
+    borders->addWidget(darkLabel, 1, 0);
     borders->addWidget(m_borderDark, 1, 1);
-    borders->addWidget(m_lightLabel, 2, 0);
+    borders->addWidget(lightLabel, 2, 0);
     borders->addWidget(m_borderLight, 2, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_attributes);
-    layout->addWidget(m_alignGroup);
-    layout->addWidget(m_bordersGroup);
+    layout->addWidget(attributes);
+    layout->addWidget(alignGroup);
+    layout->addWidget(bordersGroup);
     layout->addLayout(insertCloseRow());
-}
-
-void CellDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setCaption(m_pictureLabel, lang, 48);
-    setWindowCaption(this, lang, 327);
-    setCaption(m_attributes, lang, 485);
-    setCaption(m_header, lang, 330);
-    setCaption(m_colSpanLabel, lang, 333);
-    setCaption(m_rowSpanLabel, lang, 334);
-    setCaption(m_insertButton, lang, 64);
-    setCaption(m_heightLabel, lang, 101);
-    setCaption(m_fillLabel, lang, 117);
-    setCaption(m_widthLabel, lang, 102);
-    setCaption(m_fillColorLabel, lang, 242);
-    setCaption(m_darkLabel, lang, 589);
-    setCaption(m_lightLabel, lang, 590);
-    setCaption(m_borderColorLabel, lang, 274);
-    setCaption(m_noWrap, lang, 594);
-    setCaption(m_alignGroup, lang, 109);
-    setCaption(m_alignLabel, lang, 595);
-    setCaption(m_valignLabel, lang, 596);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_bordersGroup, lang, 105);
 }
 
 CellFields CellDialog::fields() const

@@ -7,8 +7,6 @@
 
 class QCheckBox;
 class QComboBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 
 namespace qm::authoring {
@@ -20,7 +18,6 @@ class RowDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit RowDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     RowFields fields() const;
 
 protected:
@@ -32,16 +29,12 @@ private:
     ColorField *m_bgColor, *m_borderColor, *m_borderDark, *m_borderLight;
     QComboBox *m_align, *m_valign;
     QLineEdit *m_cells;
-    QLabel *m_fillLabel, *m_fillColorLabel, *m_darkLabel, *m_cellsLabel, *m_lightLabel, *m_borderColorLabel,
-        *m_alignLabel, *m_valignLabel;
-    QGroupBox *m_alignGroup, *m_bordersGroup, *m_cellsGroup;
 };
 
 class CellDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit CellDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     CellFields fields() const;
 
 protected:
@@ -54,9 +47,6 @@ private:
     ColorField *m_bgColor, *m_borderColor, *m_borderDark, *m_borderLight;
     FileField *m_background;
     QComboBox *m_align, *m_valign;
-    QLabel *m_pictureLabel, *m_colSpanLabel, *m_rowSpanLabel, *m_heightLabel, *m_fillLabel, *m_widthLabel,
-        *m_fillColorLabel, *m_darkLabel, *m_lightLabel, *m_borderColorLabel, *m_alignLabel, *m_valignLabel;
-    QGroupBox *m_attributes, *m_alignGroup, *m_bordersGroup;
 };
 
 } // namespace qm::authoring

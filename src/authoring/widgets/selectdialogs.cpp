@@ -2,7 +2,6 @@
 
 #include "authoring/insertion.h"
 #include "documents/codepage.h"
-#include "prefs/languagetable.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -38,57 +37,41 @@ SelectDialog::SelectDialog(const TagDialogContext &ctx, QWidget *parent) : TagDi
     m_multiple->setObjectName(QStringLiteral("CheckBox5"));
     m_items = new QListWidget(this);
     m_items->setObjectName(QStringLiteral("ListBox1"));
-    m_add = makeButton(QStringLiteral("Добавить"), "Button1");
-    m_delete = makeButton(QStringLiteral("Удалить"), "BitBtn5");
-    m_clear = makeButton(QStringLiteral("Очистить"), "BitBtn6");
-    m_properties = new QGroupBox(QStringLiteral("Свойства"), this);
-    m_properties->setObjectName(QStringLiteral("GroupBox4"));
-    m_elements = new QGroupBox(QStringLiteral("Элементы"), this);
-    m_elements->setObjectName(QStringLiteral("GroupBox1"));
-    m_nameLabel = namedLabel(this, "Label14", QStringLiteral("Name"));
-    m_sizeLabel = namedLabel(this, "Label1", QStringLiteral("Размер"));
-    m_itemLabel = namedLabel(this, "Label13", QStringLiteral("Элемент"));
+    auto *addButton = makeButton(QStringLiteral("Добавить"), "Button1");
+    auto *deleteButton = makeButton(QStringLiteral("Удалить"), "BitBtn5");
+    auto *clearButton = makeButton(QStringLiteral("Очистить"), "BitBtn6");
+    auto *propertiesGroup = new QGroupBox(QStringLiteral("Свойства"), this);
+    propertiesGroup->setObjectName(QStringLiteral("GroupBox4"));
+    auto *elementsGroup = new QGroupBox(QStringLiteral("Элементы"), this);
+    elementsGroup->setObjectName(QStringLiteral("GroupBox1"));
+    auto *nameLabel = namedLabel(this, "Label14", QStringLiteral("Name"));
+    auto *sizeLabel = namedLabel(this, "Label1", QStringLiteral("Размер"));
+    auto *itemLabel = namedLabel(this, "Label13", QStringLiteral("Элемент"));
 
-    auto *props = new QGridLayout(m_properties);
-    props->addWidget(m_nameLabel, 0, 0);
+    auto *props = new QGridLayout(propertiesGroup);
+    props->addWidget(nameLabel, 0, 0);
     props->addWidget(m_name, 0, 1);
-    props->addWidget(m_sizeLabel, 1, 0);
+    props->addWidget(sizeLabel, 1, 0);
     props->addWidget(m_size, 1, 1);
     props->addWidget(m_multiple, 2, 0, 1, 2);
-    auto *elements = new QGridLayout(m_elements);
-    elements->addWidget(m_itemLabel, 0, 0);
+    auto *elements = new QGridLayout(elementsGroup);
+    elements->addWidget(itemLabel, 0, 0);
     elements->addWidget(m_item, 0, 1);
-    elements->addWidget(m_add, 0, 2);
+    elements->addWidget(addButton, 0, 2);
     elements->addWidget(m_items, 1, 0, 3, 2);
-    elements->addWidget(m_delete, 1, 2);
-    elements->addWidget(m_clear, 2, 2);
+    elements->addWidget(deleteButton, 1, 2);
+    elements->addWidget(clearButton, 2, 2);
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_properties);
-    layout->addWidget(m_elements);
+    layout->addWidget(propertiesGroup);
+    layout->addWidget(elementsGroup);
     layout->addLayout(insertCloseRow());
 
-    connect(m_add, &QPushButton::clicked, this, &SelectDialog::addItem);
-    connect(m_delete, &QPushButton::clicked, this, [this] {
+    connect(addButton, &QPushButton::clicked, this, &SelectDialog::addItem);
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem *item = m_items->currentItem(); item && item->isSelected())
             delete item;
     });
-    connect(m_clear, &QPushButton::clicked, m_items, &QListWidget::clear);
-}
-
-void SelectDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setCaption(m_properties, lang, 218);
-    setCaption(m_elements, lang, 287);
-    setCaption(m_sizeLabel, lang, 292);
-    setCaption(m_itemLabel, lang, 290);
-    setCaption(m_nameLabel, lang, 135);
-    setCaption(m_multiple, lang, 272);
-    setCaption(m_add, lang, 451);
-    setWindowCaption(this, lang, 83);
-    setCaption(m_delete, lang, 27);
-    setCaption(m_clear, lang, 374);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_insertButton, lang, 64);
+    connect(clearButton, &QPushButton::clicked, m_items, &QListWidget::clear);
 }
 
 SelectFields SelectDialog::fields() const
@@ -145,35 +128,25 @@ UrlEncoderDialog::UrlEncoderDialog(const TagDialogContext &ctx, QWidget *parent)
     m_input->setObjectName(QStringLiteral("Memo1"));
     m_result = new QPlainTextEdit(this);
     m_result->setObjectName(QStringLiteral("Memo2"));
-    m_decode = makeButton(QStringLiteral("Декодировать"), "Button1");
-    m_encode = makeButton(QStringLiteral("Кодировать"), "Button2");
-    m_resultLabel = namedLabel(this, "Label2", QStringLiteral("Результат"));
+    auto *decodeButton = makeButton(QStringLiteral("Декодировать"), "Button1");
+    auto *encodeButton = makeButton(QStringLiteral("Кодировать"), "Button2");
+    auto *resultLabel = namedLabel(this, "Label2", QStringLiteral("Результат"));
 
     auto *buttons = new QHBoxLayout;
-    buttons->addWidget(m_decode);
-    buttons->addWidget(m_encode);
+    buttons->addWidget(decodeButton);
+    buttons->addWidget(encodeButton);
     buttons->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(namedLabel(this, "Label1", QStringLiteral("URL")));
     layout->addWidget(m_input);
     layout->addLayout(buttons);
-    layout->addWidget(m_resultLabel);
+    layout->addWidget(resultLabel);
     layout->addWidget(m_result);
     layout->addLayout(insertCloseRow());
     m_insertButton->setText(QStringLiteral("Вставить"));
 
-    connect(m_encode, &QPushButton::clicked, this, &UrlEncoderDialog::encode);
-    connect(m_decode, &QPushButton::clicked, this, &UrlEncoderDialog::decode);
-}
-
-void UrlEncoderDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setWindowCaption(this, lang, 70);
-    setCaption(m_decode, lang, 131);
-    setCaption(m_encode, lang, 132);
-    setCaption(m_resultLabel, lang, 133);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_insertButton, lang, 26);
+    connect(encodeButton, &QPushButton::clicked, this, &UrlEncoderDialog::encode);
+    connect(decodeButton, &QPushButton::clicked, this, &UrlEncoderDialog::decode);
 }
 
 int UrlEncoderDialog::codePage() const

@@ -6,8 +6,6 @@
 #include "authoring/widgets/tagdialog.h"
 
 class QCheckBox;
-class QGroupBox;
-class QLabel;
 class QLineEdit;
 class QListWidget;
 class QPlainTextEdit;
@@ -18,7 +16,6 @@ class SelectDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit SelectDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     SelectFields fields() const;
     // Appends the item field's text to the list when it is not empty, and empties the field.
     void addItem();
@@ -32,16 +29,12 @@ private:
     QLineEdit *m_name, *m_size, *m_item;
     QCheckBox *m_multiple;
     QListWidget *m_items;
-    QPushButton *m_add, *m_delete, *m_clear;
-    QGroupBox *m_properties, *m_elements;
-    QLabel *m_sizeLabel, *m_itemLabel, *m_nameLabel;
 };
 
 class UrlEncoderDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit UrlEncoderDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     QPlainTextEdit *input() const { return m_input; }
     QPlainTextEdit *result() const { return m_result; }
     void encode();
@@ -55,8 +48,6 @@ private:
     int codePage() const;
 
     QPlainTextEdit *m_input, *m_result;
-    QPushButton *m_decode, *m_encode;
-    QLabel *m_resultLabel;
 };
 
 } // namespace qm::authoring

@@ -27,30 +27,30 @@ TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
     setWindowTitle(QStringLiteral("Вставить новую таблицу"));
     const QStringList units = {QString(), QStringLiteral("px"), QStringLiteral("%")};
 
-    m_sizes = namedGroup(this, "GroupBox1", QStringLiteral("Размеры"));
+    auto *sizesGroup = namedGroup(this, "GroupBox1", QStringLiteral("Размеры"));
     m_rows = digitEdit("Edit1");
     m_columns = digitEdit("Edit2");
     m_height = digitEdit("Edit3");
     m_width = digitEdit("Edit4");
     m_heightUnit = namedList(this, "ComboBox1", units);
     m_widthUnit = namedList(this, "ComboBox2", units);
-    m_rowsLabel = namedLabel(this, "Label1", QStringLiteral("Строк"));
-    m_columnsLabel = namedLabel(this, "Label2", QStringLiteral("Столбцов"));
-    m_heightLabel = namedLabel(this, "Label3", QStringLiteral("Высота"));
-    m_widthLabel = namedLabel(this, "Label4", QStringLiteral("Ширина"));
-    auto *sizes = new QGridLayout(m_sizes);
-    sizes->addWidget(m_rowsLabel, 0, 0);
+    auto *rowsLabel = namedLabel(this, "Label1", QStringLiteral("Строк"));
+    auto *columnsLabel = namedLabel(this, "Label2", QStringLiteral("Столбцов"));
+    auto *heightLabel = namedLabel(this, "Label3", QStringLiteral("Высота"));
+    auto *widthLabel = namedLabel(this, "Label4", QStringLiteral("Ширина"));
+    auto *sizes = new QGridLayout(sizesGroup);
+    sizes->addWidget(rowsLabel, 0, 0);
     sizes->addWidget(m_rows, 0, 1);
-    sizes->addWidget(m_columnsLabel, 1, 0);
+    sizes->addWidget(columnsLabel, 1, 0);
     sizes->addWidget(m_columns, 1, 1);
-    sizes->addWidget(m_heightLabel, 2, 0);
+    sizes->addWidget(heightLabel, 2, 0);
     sizes->addWidget(m_height, 2, 1);
     sizes->addWidget(m_heightUnit, 2, 2);
-    sizes->addWidget(m_widthLabel, 3, 0);
+    sizes->addWidget(widthLabel, 3, 0);
     sizes->addWidget(m_width, 3, 1);
     sizes->addWidget(m_widthUnit, 3, 2);
 
-    m_properties = namedGroup(this, "GroupBox2", QStringLiteral("Свойства"));
+    auto *propertiesGroup = namedGroup(this, "GroupBox2", QStringLiteral("Свойства"));
     m_border = digitEdit("Edit5");
     m_padding = digitEdit("Edit6");
     m_spacing = digitEdit("Edit7");
@@ -60,81 +60,56 @@ TableDialog::TableDialog(const TagDialogContext &ctx, QWidget *parent)
     m_captionAlign = namedList(this, "ComboBox3",
                                {QString(), QStringLiteral("bottom"), QStringLiteral("left"), QStringLiteral("right"),
                                 QStringLiteral("top")});
-    m_borderLabel = namedLabel(this, "Label5", QStringLiteral("Толщина (px)"));
-    m_paddingLabel = namedLabel(this, "Label6", QStringLiteral("Отступ от ячейки (px)"));
-    m_spacingLabel = namedLabel(this, "Label7", QStringLiteral("Пропуск между ячейками (px)"));
-    m_alignLabel = namedLabel(this, "Label10", QStringLiteral("Выравнивание"));
-    m_captionLabel = namedLabel(this, "Label9", QStringLiteral("Заголовок"));
-    auto *props = new QGridLayout(m_properties);
-    props->addWidget(m_borderLabel, 0, 0);
+    auto *borderLabel = namedLabel(this, "Label5", QStringLiteral("Толщина (px)"));
+    auto *paddingLabel = namedLabel(this, "Label6", QStringLiteral("Отступ от ячейки (px)"));
+    auto *spacingLabel = namedLabel(this, "Label7", QStringLiteral("Пропуск между ячейками (px)"));
+    auto *alignLabel = namedLabel(this, "Label10", QStringLiteral("Выравнивание"));
+    auto *captionLabel = namedLabel(this, "Label9", QStringLiteral("Заголовок"));
+    auto *props = new QGridLayout(propertiesGroup);
+    props->addWidget(borderLabel, 0, 0);
     props->addWidget(m_border, 0, 1);
-    props->addWidget(m_paddingLabel, 1, 0);
+    props->addWidget(paddingLabel, 1, 0);
     props->addWidget(m_padding, 1, 1);
-    props->addWidget(m_spacingLabel, 2, 0);
+    props->addWidget(spacingLabel, 2, 0);
     props->addWidget(m_spacing, 2, 1);
-    props->addWidget(m_alignLabel, 3, 0);
+    props->addWidget(alignLabel, 3, 0);
     props->addWidget(m_align, 3, 1);
-    props->addWidget(m_captionLabel, 4, 0);
+    props->addWidget(captionLabel, 4, 0);
     props->addWidget(m_caption, 4, 1);
     props->addWidget(m_captionAlign, 4, 2);
 
-    m_fill = namedGroup(this, "GroupBox4", QStringLiteral("Заливка"));
+    auto *fillGroup = namedGroup(this, "GroupBox4", QStringLiteral("Заливка"));
     m_bgColor = new ColorField(*m_ctx.colors, "ColorFrame4", this);
     m_background = new FileField(m_ctx, true, "FileNameFrame1", this);
-    m_fillColorLabel = namedLabel(this, "RadioButton5", QStringLiteral("Цвет"));
-    m_pictureLabel = namedLabel(this, "RadioButton6", QStringLiteral("Картинка"));
-    auto *fill = new QGridLayout(m_fill);
-    fill->addWidget(m_fillColorLabel, 0, 0);
+    auto *fillColorLabel = namedLabel(this, "RadioButton5", QStringLiteral("Цвет"));
+    auto *pictureLabel = namedLabel(this, "RadioButton6", QStringLiteral("Картинка"));
+    auto *fill = new QGridLayout(fillGroup);
+    fill->addWidget(fillColorLabel, 0, 0);
     fill->addWidget(m_bgColor, 0, 1);
-    fill->addWidget(m_pictureLabel, 1, 0);
+    fill->addWidget(pictureLabel, 1, 0);
     fill->addWidget(m_background, 1, 1);
 
-    m_borders = namedGroup(this, "GroupBox5", QStringLiteral("Границы"));
+    auto *bordersGroup = namedGroup(this, "GroupBox5", QStringLiteral("Границы"));
     m_borderColor = new ColorField(*m_ctx.colors, "ColorFrame1", this);
     m_borderDark = new ColorField(*m_ctx.colors, "ColorFrame2", this);
     m_borderLight = new ColorField(*m_ctx.colors, "ColorFrame3", this);
-    m_borderColorLabel = namedLabel(this, "Label8", QStringLiteral("Цвет"));
-    m_darkLabel = namedLabel(this, "Label11", QStringLiteral("Цвет затемнённой части границы"));
-    m_lightLabel = namedLabel(this, "Label12", QStringLiteral("Цвет светлой части границы"));
-    auto *borders = new QGridLayout(m_borders);
-    borders->addWidget(m_borderColorLabel, 0, 0);
+    auto *borderColorLabel = namedLabel(this, "Label8", QStringLiteral("Цвет"));
+    auto *darkLabel = namedLabel(this, "Label11", QStringLiteral("Цвет затемнённой части границы"));
+    auto *lightLabel = namedLabel(this, "Label12", QStringLiteral("Цвет светлой части границы"));
+    auto *borders = new QGridLayout(bordersGroup);
+    borders->addWidget(borderColorLabel, 0, 0);
     borders->addWidget(m_borderColor, 0, 1);
-    borders->addWidget(m_darkLabel, 1, 0);
+    borders->addWidget(darkLabel, 1, 0);
     borders->addWidget(m_borderDark, 1, 1);
-    borders->addWidget(m_lightLabel, 2, 0);
+    borders->addWidget(lightLabel, 2, 0);
     borders->addWidget(m_borderLight, 2, 1);
 
     auto *layout = new QVBoxLayout(this);
-    layout->addWidget(m_sizes);
-    layout->addWidget(m_properties);
-    layout->addWidget(m_fill);
-    layout->addWidget(m_borders);
+    layout->addWidget(sizesGroup);
+    layout->addWidget(propertiesGroup);
+    layout->addWidget(fillGroup);
+    layout->addWidget(bordersGroup);
     layout->addLayout(insertCloseRow());
-}
-
-void TableDialog::applyCaptions(const prefs::LanguageTable &lang)
-{
-    setCaption(m_pictureLabel, lang, 48);
-    setCaption(m_captionLabel, lang, 273);
-    setCaption(m_borderColorLabel, lang, 274);
-    setCaption(m_alignLabel, lang, 109);
-    setCaption(m_borderLabel, lang, 794);
-    setCaption(m_insertButton, lang, 64);
-    setWindowCaption(this, lang, 328);
-    setCaption(m_sizes, lang, 100);
-    setCaption(m_heightLabel, lang, 101);
-    setCaption(m_widthLabel, lang, 102);
-    setCaption(m_properties, lang, 218);
-    setCaption(m_fillColorLabel, lang, 242);
-    setCaption(m_fill, lang, 117);
-    setCaption(m_rowsLabel, lang, 170);
-    setCaption(m_borders, lang, 105);
-    setCaption(m_columnsLabel, lang, 171);
-    setCaption(m_darkLabel, lang, 589);
-    setCaption(m_lightLabel, lang, 590);
-    setCaption(m_paddingLabel, lang, 591);
-    setCaption(m_spacingLabel, lang, 592);
-    setCaption(m_closeButton, lang, 20);
 }
 
 TableFields TableDialog::fields() const

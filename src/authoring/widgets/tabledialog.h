@@ -20,7 +20,6 @@ class TableDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit TableDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     TableFields fields() const;
 
 protected:
@@ -32,10 +31,6 @@ private:
     QComboBox *m_heightUnit, *m_widthUnit, *m_captionAlign, *m_align;
     ColorField *m_bgColor, *m_borderColor, *m_borderDark, *m_borderLight;
     FileField *m_background;
-    QLabel *m_rowsLabel, *m_columnsLabel, *m_heightLabel, *m_widthLabel, *m_borderLabel, *m_paddingLabel,
-        *m_spacingLabel, *m_alignLabel, *m_captionLabel, *m_fillColorLabel, *m_pictureLabel, *m_borderColorLabel,
-        *m_darkLabel, *m_lightLabel;
-    class QGroupBox *m_sizes, *m_properties, *m_fill, *m_borders;
 };
 
 // The borderless pop-up grid: sweeping selects a size, a click inserts a bare table of that size.

@@ -6,6 +6,7 @@
 #include "authoring/pathfield.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QAbstractButton>
@@ -120,12 +121,6 @@ void setCaption(QAbstractButton *w, const prefs::LanguageTable &lang, int text)
         w->setText(*t);
 }
 
-void setCaption(QGroupBox *w, const prefs::LanguageTable &lang, int text)
-{
-    if (const auto t = lang.find(text))
-        w->setTitle(*t);
-}
-
 void setWindowCaption(QWidget *w, const prefs::LanguageTable &lang, int text)
 {
     if (const auto t = lang.find(text))
@@ -173,6 +168,11 @@ TagDialog::TagDialog(const TagDialogContext &ctx, const char *className, QWidget
     : QDialog(parent), m_ctx(ctx)
 {
     setObjectName(QLatin1String(className));
+}
+
+void TagDialog::applyCaptions(const prefs::LanguageTable &lang)
+{
+    ui::applyCaptionTable(this, lang);
 }
 
 void TagDialog::showEvent(QShowEvent *event)

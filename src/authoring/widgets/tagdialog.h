@@ -88,10 +88,10 @@ QRadioButton *namedRadio(QWidget *parent, const char *name, const QString &text)
 // Discards every typed character but the digits and Backspace (keys without text pass).
 void installDigitFilter(QLineEdit *edit);
 
-// Captions from the language table; a text the table lacks leaves the default caption.
+// A caption from the language table where the caption table cannot give it (one that follows a
+// window's state, a window without rows there); a text the table lacks leaves the caption as it is.
 void setCaption(QLabel *w, const prefs::LanguageTable &lang, int text);
 void setCaption(QAbstractButton *w, const prefs::LanguageTable &lang, int text);
-void setCaption(QGroupBox *w, const prefs::LanguageTable &lang, int text);
 void setWindowCaption(QWidget *w, const prefs::LanguageTable &lang, int text);
 
 class TagDialog : public QDialog {
@@ -99,8 +99,9 @@ class TagDialog : public QDialog {
 public:
     TagDialog(const TagDialogContext &ctx, const char *className, QWidget *parent);
 
-    // The captions of the language now loaded.
-    virtual void applyCaptions(const prefs::LanguageTable &lang) = 0;
+    // The captions of the language now loaded: the caption table's rows for the dialog's class. A
+    // dialog adds what the table cannot hold (captions that follow its state, lists built from texts).
+    virtual void applyCaptions(const prefs::LanguageTable &lang);
 
 protected:
     // Puts the fields back to their empty state; runs on every showing.

@@ -56,44 +56,44 @@ TextTagDialog::TextTagDialog(const TagDialogContext &ctx, QWidget *parent)
     m_pages->addTab(m_listPage, QStringLiteral("Списки"));
 
     // Text page.
-    m_textLabel = namedLabel(m_textPage, "Label1", QStringLiteral("Текст"));
+    auto *textLabel = namedLabel(m_textPage, "Label1", QStringLiteral("Текст"));
     m_text = textEdit("Edit2");
-    m_fontGroup = namedGroup(m_textPage, "GroupBox2", QStringLiteral("Шрифт"));
-    m_faceLabel = namedLabel(m_fontGroup, "Label3", QStringLiteral("Имя"));
+    auto *fontGroup = namedGroup(m_textPage, "GroupBox2", QStringLiteral("Шрифт"));
+    auto *faceLabel = namedLabel(fontGroup, "Label3", QStringLiteral("Имя"));
     // The empty entry, then every font the system has.
-    m_face = namedList(m_fontGroup, "ComboBox1", QStringList{QString()} + QFontDatabase::families());
-    m_fontButton = new QToolButton(m_fontGroup);
-    m_fontButton->setObjectName(QStringLiteral("SpeedButton14"));
-    m_fontButton->setText(QStringLiteral("…"));
-    m_fontButton->setToolTip(QStringLiteral("Шрифт"));
-    m_colourLabel = namedLabel(m_fontGroup, "Label5", QStringLiteral("Цвет"));
-    m_colour = new ColorField(*ctx.colors, "ColorFrame1", m_fontGroup);
-    m_sizeLabel = namedLabel(m_fontGroup, "Label4", QStringLiteral("Размер"));
-    m_unit = namedList(m_fontGroup, "ComboBox2", kSizeUnits);
+    m_face = namedList(fontGroup, "ComboBox1", QStringList{QString()} + QFontDatabase::families());
+    auto *fontButton = new QToolButton(fontGroup);
+    fontButton->setObjectName(QStringLiteral("SpeedButton14"));
+    fontButton->setText(QStringLiteral("…"));
+    fontButton->setToolTip(QStringLiteral("Шрифт"));
+    auto *colourLabel = namedLabel(fontGroup, "Label5", QStringLiteral("Цвет"));
+    m_colour = new ColorField(*ctx.colors, "ColorFrame1", fontGroup);
+    auto *sizeLabel = namedLabel(fontGroup, "Label4", QStringLiteral("Размер"));
+    m_unit = namedList(fontGroup, "ComboBox2", kSizeUnits);
     m_size = digitEdit("Edit3");
-    auto *fontLayout = new QGridLayout(m_fontGroup);
-    fontLayout->addWidget(m_faceLabel, 0, 0);
+    auto *fontLayout = new QGridLayout(fontGroup);
+    fontLayout->addWidget(faceLabel, 0, 0);
     fontLayout->addWidget(m_face, 0, 1, 1, 2);
-    fontLayout->addWidget(m_fontButton, 0, 3);
-    fontLayout->addWidget(m_colourLabel, 1, 0);
+    fontLayout->addWidget(fontButton, 0, 3);
+    fontLayout->addWidget(colourLabel, 1, 0);
     fontLayout->addWidget(m_colour, 1, 1, 1, 3);
-    fontLayout->addWidget(m_sizeLabel, 2, 0);
+    fontLayout->addWidget(sizeLabel, 2, 0);
     fontLayout->addWidget(m_unit, 2, 1);
     fontLayout->addWidget(m_size, 2, 2, 1, 2);
 
-    m_styleGroup = namedGroup(m_textPage, "GroupBox5", QStringLiteral("Видоизменение"));
-    m_bold = namedCheck(m_styleGroup, "CheckBox2", QStringLiteral("Жирный"));
-    m_italic = namedCheck(m_styleGroup, "CheckBox3", QStringLiteral("Курсив"));
-    m_underline = namedCheck(m_styleGroup, "CheckBox1", QStringLiteral("Подчёркнутый"));
-    m_strike = namedCheck(m_styleGroup, "CheckBox4", QStringLiteral("Зачёркнутый"));
-    m_super = namedCheck(m_styleGroup, "CheckBox6", QStringLiteral("Надстрочный"));
-    m_sub = namedCheck(m_styleGroup, "CheckBox7", QStringLiteral("Подстрочный"));
-    m_align[0] = namedRadio(m_styleGroup, "RadioButton1", QStringLiteral("Слева"));
-    m_align[1] = namedRadio(m_styleGroup, "RadioButton2", QStringLiteral("По центру"));
-    m_align[2] = namedRadio(m_styleGroup, "RadioButton3", QStringLiteral("По ширине"));
-    m_align[3] = namedRadio(m_styleGroup, "RadioButton4", QStringLiteral("Справа"));
+    auto *styleGroup = namedGroup(m_textPage, "GroupBox5", QStringLiteral("Видоизменение"));
+    m_bold = namedCheck(styleGroup, "CheckBox2", QStringLiteral("Жирный"));
+    m_italic = namedCheck(styleGroup, "CheckBox3", QStringLiteral("Курсив"));
+    m_underline = namedCheck(styleGroup, "CheckBox1", QStringLiteral("Подчёркнутый"));
+    m_strike = namedCheck(styleGroup, "CheckBox4", QStringLiteral("Зачёркнутый"));
+    m_super = namedCheck(styleGroup, "CheckBox6", QStringLiteral("Надстрочный"));
+    m_sub = namedCheck(styleGroup, "CheckBox7", QStringLiteral("Подстрочный"));
+    m_align[0] = namedRadio(styleGroup, "RadioButton1", QStringLiteral("Слева"));
+    m_align[1] = namedRadio(styleGroup, "RadioButton2", QStringLiteral("По центру"));
+    m_align[2] = namedRadio(styleGroup, "RadioButton3", QStringLiteral("По ширине"));
+    m_align[3] = namedRadio(styleGroup, "RadioButton4", QStringLiteral("Справа"));
     m_alignGroup = new QButtonGroup(this);
-    auto *styles = new QGridLayout(m_styleGroup);
+    auto *styles = new QGridLayout(styleGroup);
     int row = 0;
     for (QCheckBox *c : {m_bold, m_italic, m_underline, m_strike, m_super, m_sub}) {
         styles->addWidget(c, row % 3, row / 3);
@@ -104,68 +104,68 @@ TextTagDialog::TextTagDialog(const TagDialogContext &ctx, QWidget *parent)
         styles->addWidget(m_align[i], i, 2);
     }
 
-    m_previewGroup = namedGroup(m_textPage, "GroupBox3", QStringLiteral("Просмотр"));
-    m_preview = new MarkupPreview(ctx, QStringLiteral("temptext.htm"), m_previewGroup);
+    auto *previewGroup = namedGroup(m_textPage, "GroupBox3", QStringLiteral("Просмотр"));
+    m_preview = new MarkupPreview(ctx, QStringLiteral("temptext.htm"), previewGroup);
     m_preview->setObjectName(QStringLiteral("CppWebBrowser1"));
-    (new QVBoxLayout(m_previewGroup))->addWidget(m_preview);
-    m_insertText = makeButton(QStringLiteral("Вставить код"), "InsertFrame1");
+    (new QVBoxLayout(previewGroup))->addWidget(m_preview);
+    auto *insertText = makeButton(QStringLiteral("Вставить код"), "InsertFrame1");
 
     auto *textRow = new QHBoxLayout;
-    textRow->addWidget(m_textLabel);
+    textRow->addWidget(textLabel);
     textRow->addWidget(m_text, 1);
     auto *groups = new QHBoxLayout;
-    groups->addWidget(m_fontGroup);
-    groups->addWidget(m_styleGroup);
+    groups->addWidget(fontGroup);
+    groups->addWidget(styleGroup);
     auto *textLayout = new QVBoxLayout(m_textPage);
     textLayout->addLayout(textRow);
     textLayout->addLayout(groups);
-    textLayout->addWidget(m_previewGroup, 1);
+    textLayout->addWidget(previewGroup, 1);
     auto *textButtons = new QHBoxLayout;
     textButtons->addStretch();
-    textButtons->addWidget(m_insertText);
+    textButtons->addWidget(insertText);
     textLayout->addLayout(textButtons);
 
     // List page.
-    m_propertiesGroup = namedGroup(m_listPage, "GroupBox4", QStringLiteral("Свойства"));
-    m_kindLabel = namedLabel(m_propertiesGroup, "Label14", QStringLiteral("Вид"));
-    m_kind = namedList(m_propertiesGroup, "ComboBox3",
+    auto *propertiesGroup = namedGroup(m_listPage, "GroupBox4", QStringLiteral("Свойства"));
+    auto *kindLabel = namedLabel(propertiesGroup, "Label14", QStringLiteral("Вид"));
+    m_kind = namedList(propertiesGroup, "ComboBox3",
                        {QString(), QStringLiteral("Нумерованный список"), QStringLiteral("Маркированный список")});
-    m_styleLabel = namedLabel(m_propertiesGroup, "Label7", QStringLiteral("Тип"));
-    m_style = namedList(m_propertiesGroup, "ComboBox4", {});
+    auto *styleLabel = namedLabel(propertiesGroup, "Label7", QStringLiteral("Тип"));
+    m_style = namedList(propertiesGroup, "ComboBox4", {});
     m_start = digitEdit("Edit14");
-    m_compact = namedCheck(m_propertiesGroup, "CheckBox5", QStringLiteral("Compact"));
-    auto *props = new QGridLayout(m_propertiesGroup);
-    props->addWidget(m_kindLabel, 0, 0);
+    m_compact = namedCheck(propertiesGroup, "CheckBox5", QStringLiteral("Compact"));
+    auto *props = new QGridLayout(propertiesGroup);
+    props->addWidget(kindLabel, 0, 0);
     props->addWidget(m_kind, 0, 1);
-    props->addWidget(m_styleLabel, 1, 0);
+    props->addWidget(styleLabel, 1, 0);
     props->addWidget(m_style, 1, 1);
-    props->addWidget(namedLabel(m_propertiesGroup, "Label15", QStringLiteral("Начинать с")), 2, 0);
+    props->addWidget(namedLabel(propertiesGroup, "Label15", QStringLiteral("Начинать с")), 2, 0);
     props->addWidget(m_start, 2, 1);
     props->addWidget(m_compact, 3, 0, 1, 2);
 
-    m_itemsGroup = namedGroup(m_listPage, "GroupBox1", QStringLiteral("Элементы"));
-    m_itemLabel = namedLabel(m_itemsGroup, "Label13", QStringLiteral("Элемент"));
+    auto *itemsGroup = namedGroup(m_listPage, "GroupBox1", QStringLiteral("Элементы"));
+    auto *itemLabel = namedLabel(itemsGroup, "Label13", QStringLiteral("Элемент"));
     m_item = textEdit("Edit15");
     m_item->installEventFilter(this);
-    m_add = makeButton(QStringLiteral("Добавить"), "Button1");
-    m_items = new QListWidget(m_itemsGroup);
+    auto *addButton = makeButton(QStringLiteral("Добавить"), "Button1");
+    m_items = new QListWidget(itemsGroup);
     m_items->setObjectName(QStringLiteral("ListBox1"));
-    m_delete = makeButton(QStringLiteral("Удалить"), "BitBtn5");
-    m_clear = makeButton(QStringLiteral("Очистить"), "BitBtn6");
-    auto *items = new QGridLayout(m_itemsGroup);
-    items->addWidget(m_itemLabel, 0, 0);
+    auto *deleteButton = makeButton(QStringLiteral("Удалить"), "BitBtn5");
+    auto *clearButton = makeButton(QStringLiteral("Очистить"), "BitBtn6");
+    auto *items = new QGridLayout(itemsGroup);
+    items->addWidget(itemLabel, 0, 0);
     items->addWidget(m_item, 0, 1);
-    items->addWidget(m_add, 0, 2);
+    items->addWidget(addButton, 0, 2);
     items->addWidget(m_items, 1, 0, 3, 2);
-    items->addWidget(m_delete, 1, 2);
-    items->addWidget(m_clear, 2, 2);
-    m_insertList = makeButton(QStringLiteral("Вставить код"), "InsertFrame2");
+    items->addWidget(deleteButton, 1, 2);
+    items->addWidget(clearButton, 2, 2);
+    auto *insertList = makeButton(QStringLiteral("Вставить код"), "InsertFrame2");
     auto *listLayout = new QVBoxLayout(m_listPage);
-    listLayout->addWidget(m_propertiesGroup);
-    listLayout->addWidget(m_itemsGroup, 1);
+    listLayout->addWidget(propertiesGroup);
+    listLayout->addWidget(itemsGroup, 1);
     auto *listButtons = new QHBoxLayout;
     listButtons->addStretch();
-    listButtons->addWidget(m_insertList);
+    listButtons->addWidget(insertList);
     listLayout->addLayout(listButtons);
 
     m_closeButton = makeButton(QStringLiteral("Закрыть"), "TCloseFrame1");
@@ -188,13 +188,13 @@ TextTagDialog::TextTagDialog(const TagDialogContext &ctx, QWidget *parent)
     for (QCheckBox *c : {m_bold, m_italic, m_underline, m_strike, m_super, m_sub})
         connect(c, &QCheckBox::toggled, this, show);
     connect(m_alignGroup, &QButtonGroup::buttonToggled, this, show);
-    connect(m_fontButton, &QToolButton::clicked, this, [this] {
+    connect(fontButton, &QToolButton::clicked, this, [this] {
         bool ok = false;
         const QFont chosen = QFontDialog::getFont(&ok, QWidget::font(), this);
         if (ok)
             applyFont(chosen);
     });
-    connect(m_insertText, &QPushButton::clicked, this, [this] {
+    connect(insertText, &QPushButton::clicked, this, [this] {
         guarded([this] {
             insert({fontMarkup(textFields()), 0});
             accept();
@@ -204,57 +204,20 @@ TextTagDialog::TextTagDialog(const TagDialogContext &ctx, QWidget *parent)
     connect(m_kind, &QComboBox::currentIndexChanged, this, [this] { fillStyles(); });
     connect(m_style, &QComboBox::currentIndexChanged, this, [this] { updateStartEnabled(); });
     connect(m_pages, &QTabWidget::currentChanged, this, [this] { updateStartEnabled(); });
-    connect(m_add, &QPushButton::clicked, this, &TextTagDialog::addItem);
-    connect(m_delete, &QPushButton::clicked, this, [this] {
+    connect(addButton, &QPushButton::clicked, this, &TextTagDialog::addItem);
+    connect(deleteButton, &QPushButton::clicked, this, [this] {
         if (QListWidgetItem *item = m_items->currentItem(); item && item->isSelected())
             delete item;
     });
-    connect(m_clear, &QPushButton::clicked, m_items, &QListWidget::clear);
-    connect(m_insertList, &QPushButton::clicked, this, [this] { guarded([this] { insert(listMarkup(listFields())); }); });
+    connect(clearButton, &QPushButton::clicked, m_items, &QListWidget::clear);
+    connect(insertList, &QPushButton::clicked, this, [this] { guarded([this] { insert(listMarkup(listFields())); }); });
     connect(m_closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TextTagDialog::applyCaptions(const prefs::LanguageTable &lang)
 {
     m_lang = &lang;
-    setWindowCaption(this, lang, 52);
-    if (const auto t = lang.find(42))
-        m_pages->setTabText(0, *t);
-    if (const auto t = lang.find(44))
-        m_pages->setTabText(1, *t);
-    setCaption(m_sizeLabel, lang, 292);
-    setCaption(m_styleLabel, lang, 356);
-    setCaption(m_kindLabel, lang, 355);
-    setCaption(m_propertiesGroup, lang, 305);
-    setCaption(m_insertText, lang, 64);
-    setCaption(m_insertList, lang, 64);
-    setCaption(m_bold, lang, 230);
-    setCaption(m_italic, lang, 231);
-    setCaption(m_strike, lang, 232);
-    setCaption(m_underline, lang, 233);
-    setCaption(m_colourLabel, lang, 242);
-    setCaption(m_fontGroup, lang, 243);
-    setCaption(m_faceLabel, lang, 135);
-    if (const auto t = lang.find(243))
-        m_fontButton->setToolTip(*t);
-    for (const auto &[item, text] : {std::pair{1, 450}, std::pair{2, 784}})
-        if (const auto t = lang.find(text))
-            m_kind->setItemText(item, *t);
-    setCaption(m_itemsGroup, lang, 287);
-    setCaption(m_itemLabel, lang, 290);
-    setCaption(m_add, lang, 451);
-    setCaption(m_delete, lang, 27);
-    setCaption(m_closeButton, lang, 20);
-    setCaption(m_clear, lang, 374);
-    setCaption(m_previewGroup, lang, 291);
-    setCaption(m_textLabel, lang, 441);
-    setCaption(m_styleGroup, lang, 796);
-    setCaption(m_super, lang, 797);
-    setCaption(m_sub, lang, 798);
-    setCaption(m_align[0], lang, 125);
-    setCaption(m_align[1], lang, 799);
-    setCaption(m_align[2], lang, 316);
-    setCaption(m_align[3], lang, 124);
+    TagDialog::applyCaptions(lang);
     // The bullet styles are language texts.
     const int style = m_style->currentIndex();
     fillStyles();

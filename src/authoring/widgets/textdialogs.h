@@ -10,13 +10,11 @@
 class QButtonGroup;
 class QCheckBox;
 class QFrame;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QListWidget;
 class QRadioButton;
 class QTabWidget;
-class QToolButton;
 
 namespace qm::authoring {
 
@@ -55,31 +53,23 @@ private:
     // Text page.
     QLineEdit *m_text, *m_size;
     QComboBox *m_face, *m_unit;
-    QToolButton *m_fontButton;
     ColorField *m_colour;
     QCheckBox *m_bold, *m_italic, *m_underline, *m_strike, *m_super, *m_sub;
     QRadioButton *m_align[4];
     QButtonGroup *m_alignGroup;
-    QGroupBox *m_fontGroup, *m_styleGroup, *m_previewGroup;
-    QLabel *m_textLabel, *m_faceLabel, *m_colourLabel, *m_sizeLabel;
     MarkupPreview *m_preview;
-    QPushButton *m_insertText;
     bool m_previewOn = false;
     // List page.
     QComboBox *m_kind, *m_style;
     QLineEdit *m_start, *m_item;
     QCheckBox *m_compact;
     QListWidget *m_items;
-    QPushButton *m_add, *m_delete, *m_clear, *m_insertList;
-    QGroupBox *m_propertiesGroup, *m_itemsGroup;
-    QLabel *m_kindLabel, *m_styleLabel, *m_itemLabel;
 };
 
 class BodyDialog : public TagDialog {
     Q_OBJECT
 public:
     explicit BodyDialog(const TagDialogContext &ctx, QWidget *parent = nullptr);
-    void applyCaptions(const prefs::LanguageTable &lang) override;
     BodyFields fields() const;
 
 protected:
@@ -89,7 +79,6 @@ protected:
 private:
     struct Swatch {
         QPushButton *button;
-        QLabel *caption;
         QLabel *sample; // none for the background
         Rgb colour;
     };
@@ -101,8 +90,6 @@ private:
     QCheckBox *m_usePicture, *m_scrollBars;
     FileField *m_picture;
     QLineEdit *m_margins[6]; // left, top, right, bottom, height, width
-    QLabel *m_marginLabels[6];
-    QGroupBox *m_marginGroup;
 };
 
 class MarqueeDialog : public TagDialog {
@@ -128,9 +115,6 @@ private:
     QComboBox *m_loop, *m_heightUnit, *m_widthUnit;
     ColorField *m_colour;
     QLineEdit *m_scrollAmount, *m_scrollDelay, *m_height, *m_width, *m_vspace, *m_hspace;
-    QGroupBox *m_behaviourGroup, *m_directionGroup, *m_settingsGroup, *m_sizeGroup, *m_previewGroup;
-    QLabel *m_textLabel, *m_loopLabel, *m_amountLabel, *m_delayLabel, *m_vspaceLabel, *m_hspaceLabel,
-        *m_heightLabel, *m_colourLabel, *m_widthLabel;
     bool m_previewOn = false;
 };
 

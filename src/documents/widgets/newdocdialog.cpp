@@ -5,6 +5,7 @@
 #include "documents/widgets/documenttabs.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QFileDialog>
@@ -107,18 +108,18 @@ NewDocDialog::NewDocDialog(const app::AppFolders &folders, const prefs::Language
     templatesRow->addLayout(side);
     m_pages->addTab(templates, QStringLiteral("Шаблоны"));
 
-    m_create = new QPushButton(QStringLiteral("Создать"), this);
-    m_create->setObjectName(QStringLiteral("Button1"));
-    m_cancel = new QPushButton(QStringLiteral("Отмена"), this);
-    m_cancel->setObjectName(QStringLiteral("Button2"));
-    for (QPushButton *b : {m_create, m_cancel}) {
+    auto *createButton = new QPushButton(QStringLiteral("Создать"), this);
+    createButton->setObjectName(QStringLiteral("Button1"));
+    auto *cancelButton = new QPushButton(QStringLiteral("Отмена"), this);
+    cancelButton->setObjectName(QStringLiteral("Button2"));
+    for (QPushButton *b : {createButton, cancelButton}) {
         b->setAutoDefault(false);
         b->setDefault(false);
     }
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_create);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(createButton);
+    buttons->addWidget(cancelButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
@@ -133,29 +134,15 @@ NewDocDialog::NewDocDialog(const app::AppFolders &folders, const prefs::Language
             fillTemplateTree();
     });
     connect(m_tree, &QTreeWidget::currentItemChanged, this, &NewDocDialog::showTemplateChoice);
-    connect(m_create, &QPushButton::clicked, this, &NewDocDialog::createFromTemplate);
-    connect(m_cancel, &QPushButton::clicked, this, &QDialog::reject);
+    connect(createButton, &QPushButton::clicked, this, &NewDocDialog::createFromTemplate);
+    connect(cancelButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void NewDocDialog::applyCaptions(const prefs::LanguageTable &lang)
 {
     m_lang = &lang;
-    if (const auto t = lang.find(263))
-        setWindowTitle(*t);
-    if (const auto t = lang.find(186))
-        m_pages->setTabText(1, *t);
-    if (const auto t = lang.find(txt::WebPageKind)) {
-        m_webPageCaption = *t;
-        m_web->item(0)->setText(*t);
-    }
-    if (const auto t = lang.find(441))
-        m_other->item(5)->setText(*t);
-    if (const auto t = lang.find(txt::NewDocTemplatesPage))
-        m_pages->setTabText(kTemplatesPage, *t);
-    if (const auto t = lang.find(txt::NewDocCreate))
-        m_create->setText(*t);
-    if (const auto t = lang.find(txt::Cancel))
-        m_cancel->setText(*t);
+    ui::applyCaptionTable(this, lang);
+    m_webPageCaption = m_web->item(0)->text();
 }
 
 QString NewDocDialog::text(int n) const

@@ -71,8 +71,6 @@ private:
     QTreeWidget *m_tree = nullptr;
     QLabel *m_picture = nullptr;
     QLabel *m_description = nullptr;
-    QPushButton *m_create = nullptr;
-    QPushButton *m_cancel = nullptr;
 };
 
 } // namespace qm::documents

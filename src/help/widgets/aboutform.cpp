@@ -1,8 +1,7 @@
 #include "help/widgets/aboutform.h"
 
-#include "authoring/widgets/tagdialog.h"
 #include "help/widgets/linklabel.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -39,48 +38,43 @@ AboutForm::AboutForm(std::function<bool(const QUrl &)> openUrl, QWidget *parent)
     big.setBold(true);
     big.setPointSizeF(big.pointSizeF() * 1.5);
     heading->setFont(big);
-    m_author = named(new QLabel(QStringLiteral("Автор")), "LAuthor");
-    m_authorName = named(new QLabel(QStringLiteral("Команда Quillmere")), "LAuthorName");
-    m_siteLabel = named(new QLabel(QStringLiteral("Официальный сайт")), "LSite");
+    auto *author = named(new QLabel(QStringLiteral("Автор")), "LAuthor");
+    auto *authorName = named(new QLabel(QStringLiteral("Команда Quillmere")), "LAuthorName");
+    auto *siteLabel = named(new QLabel(QStringLiteral("Официальный сайт")), "LSite");
     m_site = named(new LinkLabel(QString::fromLatin1(kMakerSite)), "LSiteName");
     auto *emailLabel = named(new QLabel(QStringLiteral("E-mail")), "Label2");
     m_email = named(new LinkLabel(QString::fromLatin1(kMakerEmail)), "LEMail");
-    m_maker = named(new QLabel, "Label3");
-    m_close = named(new QPushButton(QStringLiteral("Закрыть")), "BtnClose");
-    m_close->setDefault(true);
+    auto *maker = named(new QLabel, "Label3");
+    auto *closeButton = named(new QPushButton(QStringLiteral("Закрыть")), "BtnClose");
+    closeButton->setDefault(true);
 
     auto *top = new QHBoxLayout;
     top->addWidget(icon);
     top->addWidget(heading, 1);
     auto *grid = new QGridLayout;
-    grid->addWidget(m_author, 0, 0);
-    grid->addWidget(m_authorName, 0, 1);
-    grid->addWidget(m_siteLabel, 1, 0);
+    grid->addWidget(author, 0, 0);
+    grid->addWidget(authorName, 0, 1);
+    grid->addWidget(siteLabel, 1, 0);
     grid->addWidget(m_site, 1, 1);
     grid->addWidget(emailLabel, 2, 0);
     grid->addWidget(m_email, 2, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_close);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
     layout->addLayout(grid);
-    layout->addWidget(m_maker);
+    layout->addWidget(maker);
     layout->addLayout(buttons);
 
     connect(m_site, &LinkLabel::clicked, this, [this] { m_openUrl(QUrl(m_site->text())); });
     connect(m_email, &LinkLabel::clicked, this, [this] { m_openUrl(QUrl(QStringLiteral("mailto:") + m_email->text())); });
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 void AboutForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    setCaption(m_author, lang, 141);
-    setCaption(m_authorName, lang, 199);
-    setCaption(m_siteLabel, lang, 200);
-    setCaption(m_close, lang, 647);
-    m_maker->setText(QStringLiteral("© 2026 ") + lang.text(199));
+    ui::applyCaptionTable(this, lang);
 }
 
 } // namespace qm::help

@@ -29,13 +29,8 @@ public:
 
 private:
     std::function<bool(const QUrl &)> m_openUrl;
-    QLabel *m_author = nullptr;     // LAuthor
-    QLabel *m_authorName = nullptr; // LAuthorName
-    QLabel *m_siteLabel = nullptr;  // LSite
-    QLabel *m_maker = nullptr;
     LinkLabel *m_site = nullptr;    // LSiteName
     LinkLabel *m_email = nullptr;   // LEMail
-    QPushButton *m_close = nullptr; // BtnClose
 };
 
 } // namespace qm::help

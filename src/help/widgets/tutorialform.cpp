@@ -1,10 +1,10 @@
 #include "help/widgets/tutorialform.h"
 
 #include "app/datafile.h"
-#include "authoring/widgets/tagdialog.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "ui/browserview.h"
+#include "ui/captions.h"
 
 #include <QBoxLayout>
 #include <QKeyEvent>
@@ -62,8 +62,8 @@ TutorialForm::TutorialForm(const app::AppFolders &folders, const prefs::Language
     m_noBrowser->setObjectName(QStringLiteral("NoBrowser"));
     m_noBrowser->setWordWrap(true);
     m_noBrowser->hide();
-    m_seeAlso = new QLabel(QStringLiteral("Смотрите также:"));
-    m_seeAlso->setObjectName(QStringLiteral("Label3"));
+    auto *seeAlso = new QLabel(QStringLiteral("Смотрите также:"));
+    seeAlso->setObjectName(QStringLiteral("Label3"));
     m_related = new QListWidget;
     m_related->setObjectName(QStringLiteral("ListBox1"));
     m_related->setMaximumHeight(110);
@@ -75,7 +75,7 @@ TutorialForm::TutorialForm(const app::AppFolders &folders, const prefs::Language
     m_pageBox = new QVBoxLayout;
     m_pageBox->addWidget(m_noBrowser);
     rightLayout->addLayout(m_pageBox, 1);
-    rightLayout->addWidget(m_seeAlso);
+    rightLayout->addWidget(seeAlso);
     rightLayout->addWidget(m_related);
     auto *split = new QSplitter;
     split->addWidget(m_tree);
@@ -106,9 +106,7 @@ TutorialForm::TutorialForm(const app::AppFolders &folders, const prefs::Language
 
 void TutorialForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    authoring::setWindowCaption(this, lang, 780);
-    authoring::setCaption(m_heading, lang, 216);
-    authoring::setCaption(m_seeAlso, lang, 400);
+    ui::applyCaptionTable(this, lang);
 }
 
 QString TutorialForm::readText(const QString &path) const

@@ -61,7 +61,6 @@ private:
     QVBoxLayout *m_pageBox = nullptr;   // where the browser goes once made
     ui::BrowserView *m_browser = nullptr; // Viewer
     QLabel *m_noBrowser = nullptr;
-    QLabel *m_seeAlso = nullptr;        // Label3
     QListWidget *m_related = nullptr;   // ListBox1; each entry's address is its hidden data
 };
 

@@ -5,6 +5,7 @@
 #include "print/widgets/printjob.h"
 #include "print/widgets/printsettingsform.h"
 #include "print/zoomrules.h"
+#include "ui/captions.h"
 
 #include <QComboBox>
 #include <QGraphicsView>
@@ -42,25 +43,25 @@ PrintPreviewForm::PrintPreviewForm(PrintJob *job, QPrinter *printer, std::functi
         b->setAutoRaise(true);
         return b;
     };
-    m_print = new QPushButton(QStringLiteral("Печать"), this);
-    m_print->setObjectName(QStringLiteral("Button1"));
-    m_print->setAutoDefault(false);
-    m_settings = tool("SpeedButton3", QStyle::SP_FileDialogDetailedView, "…");
+    auto *printButton = new QPushButton(QStringLiteral("Печать"), this);
+    printButton->setObjectName(QStringLiteral("Button1"));
+    printButton->setAutoDefault(false);
+    auto *settingsButton = tool("SpeedButton3", QStyle::SP_FileDialogDetailedView, "…");
     m_first = tool("SpeedButton4", QStyle::SP_MediaSkipBackward, "|<");
     m_previous = tool("SpeedButton6", QStyle::SP_MediaSeekBackward, "<");
     m_next = tool("SpeedButton5", QStyle::SP_MediaSeekForward, ">");
     m_last = tool("SpeedButton7", QStyle::SP_MediaSkipForward, ">|");
-    m_zoomOut = tool("SpeedButton1", QStyle::SP_CustomBase, "−");
-    m_zoomIn = tool("SpeedButton2", QStyle::SP_CustomBase, "+");
-    m_settings->setToolTip(QStringLiteral("Параметры печати"));
+    auto *zoomOutButton = tool("SpeedButton1", QStyle::SP_CustomBase, "−");
+    auto *zoomInButton = tool("SpeedButton2", QStyle::SP_CustomBase, "+");
+    settingsButton->setToolTip(QStringLiteral("Параметры печати"));
     m_first->setToolTip(QStringLiteral("Первая страница"));
     m_previous->setToolTip(QStringLiteral("Предыдущая страница"));
     m_next->setToolTip(QStringLiteral("Следующая страница"));
     m_last->setToolTip(QStringLiteral("Последняя страница"));
-    m_zoomOut->setToolTip(QStringLiteral("Уменьшить масштаб"));
-    m_zoomIn->setToolTip(QStringLiteral("Увеличить масштаб"));
-    m_pageLabel = authoring::namedLabel(this, "Label1", QStringLiteral("Страница"));
-    m_ofLabel = authoring::namedLabel(this, "Label2", QStringLiteral("из"));
+    zoomOutButton->setToolTip(QStringLiteral("Уменьшить масштаб"));
+    zoomInButton->setToolTip(QStringLiteral("Увеличить масштаб"));
+    auto *pageLabel = authoring::namedLabel(this, "Label1", QStringLiteral("Страница"));
+    auto *ofLabel = authoring::namedLabel(this, "Label2", QStringLiteral("из"));
     m_pageCount = authoring::namedLabel(this, "Label3", QStringLiteral("1"));
     m_pageField = new QLineEdit(QStringLiteral("1"), this);
     m_pageField->setObjectName(QStringLiteral("Edit1"));
@@ -79,16 +80,16 @@ PrintPreviewForm::PrintPreviewForm(PrintJob *job, QPrinter *printer, std::functi
     m_preview->setViewMode(QPrintPreviewWidget::SinglePageView);
 
     auto *bar = new QHBoxLayout;
-    bar->addWidget(m_print);
-    bar->addWidget(m_settings);
+    bar->addWidget(printButton);
+    bar->addWidget(settingsButton);
     bar->addSpacing(12);
-    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_previous, m_pageLabel, m_pageField, m_ofLabel,
+    for (QWidget *w : std::initializer_list<QWidget *>{m_first, m_previous, pageLabel, m_pageField, ofLabel,
                                                        m_pageCount, m_next, m_last})
         bar->addWidget(w);
     bar->addSpacing(12);
-    bar->addWidget(m_zoomOut);
+    bar->addWidget(zoomOutButton);
     bar->addWidget(m_zoomList);
-    bar->addWidget(m_zoomIn);
+    bar->addWidget(zoomInButton);
     bar->addStretch();
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(bar);
@@ -97,35 +98,23 @@ PrintPreviewForm::PrintPreviewForm(PrintJob *job, QPrinter *printer, std::functi
     m_settingsForm = new PrintSettingsForm(&m_job->settings(), [this] { redraw(); }, this);
 
     connect(m_preview, &QPrintPreviewWidget::paintRequested, this, &PrintPreviewForm::paintPage);
-    connect(m_print, &QPushButton::clicked, this, [this] { m_printAll(); });
-    connect(m_settings, &QToolButton::clicked, this, &PrintPreviewForm::showSettings);
+    connect(printButton, &QPushButton::clicked, this, [this] { m_printAll(); });
+    connect(settingsButton, &QToolButton::clicked, this, &PrintPreviewForm::showSettings);
     connect(m_first, &QToolButton::clicked, this, [this] { showPage(1); });
     connect(m_previous, &QToolButton::clicked, this, [this] { showPage(page() - 1); });
     connect(m_next, &QToolButton::clicked, this, [this] { showPage(page() + 1); });
     connect(m_last, &QToolButton::clicked, this, [this] { showPage(m_job->pageCount()); });
-    connect(m_zoomIn, &QToolButton::clicked, this, [this] { setZoom(zoomIn(m_zoom)); });
+    connect(zoomInButton, &QToolButton::clicked, this, [this] { setZoom(zoomIn(m_zoom)); });
     // Zoom out acts on the press, as its button always did.
-    connect(m_zoomOut, &QToolButton::pressed, this, [this] { setZoom(zoomOut(m_zoom)); });
+    connect(zoomOutButton, &QToolButton::pressed, this, [this] { setZoom(zoomOut(m_zoom)); });
     connect(m_zoomList, &QComboBox::textActivated, this, &PrintPreviewForm::zoomListChanged);
     connect(m_zoomList->lineEdit(), &QLineEdit::textEdited, this, &PrintPreviewForm::zoomListChanged);
 }
 
 void PrintPreviewForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    authoring::setWindowCaption(this, lang, 18);
-    setCaption(m_print, lang, 18);
-    const std::pair<QToolButton *, int> hints[] = {{m_settings, 19}, {m_first, 321}, {m_next, 322}, {m_previous, 323},
-                                                   {m_last, 324},    {m_zoomOut, 319}, {m_zoomIn, 320}};
-    for (const auto &[button, text] : hints)
-        if (lang.has(text))
-            button->setToolTip(lang.textWithoutAccel(text));
-    setCaption(m_pageLabel, lang, 317);
-    setCaption(m_ofLabel, lang, 318);
-    const std::pair<int, int> items[] = {{8, 315}, {9, 316}};
-    for (const auto &[item, text] : items)
-        if (lang.has(text))
-            m_zoomList->setItemText(item, lang.text(text));
+    ui::applyCaptionTable(this, lang);
+    // The zoom box shows the zoom in use, not the entry the table renamed.
     m_zoomList->setEditText(QString::number(m_zoom));
     m_settingsForm->applyCaptions(lang);
 }

@@ -57,18 +57,12 @@ private:
     int m_page = 0;
     int m_zoom = 75;
     QPrintPreviewWidget *m_preview = nullptr;
-    QPushButton *m_print = nullptr;          // Button1
-    QToolButton *m_settings = nullptr;       // SpeedButton3
     QToolButton *m_first = nullptr;          // SpeedButton4
     QToolButton *m_previous = nullptr;       // SpeedButton6
     QToolButton *m_next = nullptr;           // SpeedButton5
     QToolButton *m_last = nullptr;           // SpeedButton7
-    QToolButton *m_zoomOut = nullptr;        // SpeedButton1
-    QToolButton *m_zoomIn = nullptr;         // SpeedButton2
     QComboBox *m_zoomList = nullptr;         // ComboBox1
     QLineEdit *m_pageField = nullptr;        // Edit1
-    QLabel *m_pageLabel = nullptr;           // Label1
-    QLabel *m_ofLabel = nullptr;             // Label2
     QLabel *m_pageCount = nullptr;           // Label3
     PrintSettingsForm *m_settingsForm = nullptr;
 };

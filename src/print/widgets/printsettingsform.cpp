@@ -1,8 +1,7 @@
 #include "print/widgets/printsettingsform.h"
 
 #include "authoring/widgets/tagdialog.h"
-#include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QCheckBox>
 #include <QFormLayout>
@@ -59,13 +58,13 @@ PrintSettingsForm::PrintSettingsForm(PrintSettings *settings, std::function<void
     m_bottom = field("Edit2");
     m_left = field("Edit6");
     m_right = field("Edit7");
-    m_topLabel = authoring::namedLabel(margins, "Label10", QStringLiteral("Сверху"));
-    m_bottomLabel = authoring::namedLabel(margins, "Label4", QStringLiteral("Нижний"));
-    m_leftLabel = authoring::namedLabel(margins, "Label8", QStringLiteral("Слева"));
-    m_rightLabel = authoring::namedLabel(margins, "Label9", QStringLiteral("Справа"));
+    auto *topLabel = authoring::namedLabel(margins, "Label10", QStringLiteral("Сверху"));
+    auto *bottomLabel = authoring::namedLabel(margins, "Label4", QStringLiteral("Нижний"));
+    auto *leftLabel = authoring::namedLabel(margins, "Label8", QStringLiteral("Слева"));
+    auto *rightLabel = authoring::namedLabel(margins, "Label9", QStringLiteral("Справа"));
     auto *marginLayout = new QFormLayout(margins);
     const std::pair<QLabel *, QLineEdit *> rows[] = {
-        {m_topLabel, m_top}, {m_bottomLabel, m_bottom}, {m_leftLabel, m_left}, {m_rightLabel, m_right}};
+        {topLabel, m_top}, {bottomLabel, m_bottom}, {leftLabel, m_left}, {rightLabel, m_right}};
     for (const auto &[label, edit] : rows) {
         label->setBuddy(edit);
         marginLayout->addRow(label, edit);
@@ -75,15 +74,15 @@ PrintSettingsForm::PrintSettingsForm(PrintSettings *settings, std::function<void
     m_pages->addTab(lines, QStringLiteral("Строки"));
     m_pages->addTab(margins, QStringLiteral("Отступы"));
 
-    m_close = named(new QPushButton(QStringLiteral("Закрыть"), this), "TCloseFrame1");
+    auto *closeButton = named(new QPushButton(QStringLiteral("Закрыть"), this), "TCloseFrame1");
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_close);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_pages);
     layout->addLayout(buttons);
 
-    connect(m_close, &QPushButton::clicked, this, &QDialog::accept);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::accept);
     for (QLineEdit *e : {m_top, m_bottom, m_left, m_right})
         connect(e, &QLineEdit::textEdited, this, &PrintSettingsForm::takeFields);
     for (QCheckBox *b : {m_numbers, m_numbersInMargin})
@@ -100,22 +99,7 @@ PrintSettingsForm::PrintSettingsForm(PrintSettings *settings, std::function<void
 
 void PrintSettingsForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    authoring::setWindowCaption(this, lang, 19);
-    const std::pair<int, int> pages[] = {{0, txt::PrintGeneralPage}, {1, 264}, {2, 122}};
-    for (const auto &[page, text] : pages)
-        if (lang.has(text))
-            m_pages->setTabText(page, lang.text(text));
-    setCaption(m_blackAndWhite, lang, 173);
-    setCaption(m_noColouring, lang, 174);
-    setCaption(m_numbers, lang, 129);
-    setCaption(m_numbersInMargin, lang, 130);
-    setCaption(m_wrap, lang, 466);
-    setCaption(m_topLabel, lang, 127);
-    setCaption(m_bottomLabel, lang, 126);
-    setCaption(m_leftLabel, lang, 125);
-    setCaption(m_rightLabel, lang, 124);
-    setCaption(m_close, lang, txt::CloseButton);
+    ui::applyCaptionTable(this, lang);
 }
 
 void PrintSettingsForm::showEvent(QShowEvent *event)

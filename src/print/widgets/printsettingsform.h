@@ -48,11 +48,6 @@ private:
     QLineEdit *m_bottom = nullptr;        // Edit2
     QLineEdit *m_left = nullptr;          // Edit6
     QLineEdit *m_right = nullptr;         // Edit7
-    QLabel *m_topLabel = nullptr;
-    QLabel *m_bottomLabel = nullptr;
-    QLabel *m_leftLabel = nullptr;
-    QLabel *m_rightLabel = nullptr;
-    QPushButton *m_close = nullptr;
 };
 
 } // namespace qm::print

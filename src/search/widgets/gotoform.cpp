@@ -1,8 +1,7 @@
 #include "search/widgets/gotoform.h"
 
 #include "authoring/widgets/tagdialog.h"
-#include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -27,36 +26,36 @@ GoToForm::GoToForm(QWidget *parent)
     };
     m_byLine = named(new QRadioButton, "RadioButton1");
     m_byPosition = named(new QRadioButton, "RadioButton2");
-    m_lineLabel = named(new QLabel(QStringLiteral("Строка")), "Label1");
-    m_columnLabel = named(new QLabel(QStringLiteral("Колонка")), "Label2");
-    m_positionLabel = named(new QLabel(QStringLiteral("Абсолютная позиция")), "Label3");
+    auto *lineLabel = named(new QLabel(QStringLiteral("Строка")), "Label1");
+    auto *columnLabel = named(new QLabel(QStringLiteral("Колонка")), "Label2");
+    auto *positionLabel = named(new QLabel(QStringLiteral("Абсолютная позиция")), "Label3");
     m_line = named(new QLineEdit, "Edit1");
     m_column = named(new QLineEdit, "Edit2");
     m_position = named(new QLineEdit, "Edit3");
     m_go = named(new QPushButton(QStringLiteral("Перейти")), "Button2");
-    m_cancel = named(new QPushButton(QStringLiteral("Отмена")), "Button1");
-    m_lineLabel->setBuddy(m_line);
-    m_columnLabel->setBuddy(m_column);
-    m_positionLabel->setBuddy(m_position);
+    auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "Button1");
+    lineLabel->setBuddy(m_line);
+    columnLabel->setBuddy(m_column);
+    positionLabel->setBuddy(m_position);
     for (QLineEdit *e : {m_line, m_column, m_position})
         authoring::installDigitFilter(e);
     // Enter in a field (or anywhere) is the go button.
     m_go->setDefault(true);
-    m_cancel->setAutoDefault(false);
+    cancel->setAutoDefault(false);
 
     auto *grid = new QGridLayout;
     grid->addWidget(m_byLine, 0, 0);
-    grid->addWidget(m_lineLabel, 0, 1);
+    grid->addWidget(lineLabel, 0, 1);
     grid->addWidget(m_line, 0, 2);
-    grid->addWidget(m_columnLabel, 1, 1);
+    grid->addWidget(columnLabel, 1, 1);
     grid->addWidget(m_column, 1, 2);
     grid->addWidget(m_byPosition, 2, 0);
-    grid->addWidget(m_positionLabel, 2, 1);
+    grid->addWidget(positionLabel, 2, 1);
     grid->addWidget(m_position, 2, 2);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_go);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(grid);
     layout->addLayout(buttons);
@@ -64,19 +63,13 @@ GoToForm::GoToForm(QWidget *parent)
     connect(m_byLine, &QRadioButton::clicked, this, [this] { chooseByLine(true); });
     connect(m_byPosition, &QRadioButton::clicked, this, [this] { chooseByLine(false); });
     connect(m_go, &QPushButton::clicked, this, &GoToForm::go);
-    connect(m_cancel, &QPushButton::clicked, this, &GoToForm::reject);
+    connect(cancel, &QPushButton::clicked, this, &GoToForm::reject);
     chooseByLine(true);
 }
 
 void GoToForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    authoring::setWindowCaption(this, lang, 38);
-    setCaption(m_lineLabel, lang, 529);
-    setCaption(m_columnLabel, lang, 530);
-    setCaption(m_positionLabel, lang, 78);
-    setCaption(m_go, lang, 38);
-    setCaption(m_cancel, lang, txt::Cancel);
+    ui::applyCaptionTable(this, lang);
 }
 
 void GoToForm::chooseByLine(bool byLine)

@@ -7,7 +7,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
@@ -36,14 +35,10 @@ private:
 
     QRadioButton *m_byLine = nullptr;
     QRadioButton *m_byPosition = nullptr;
-    QLabel *m_lineLabel = nullptr;
-    QLabel *m_columnLabel = nullptr;
-    QLabel *m_positionLabel = nullptr;
     QLineEdit *m_line = nullptr;
     QLineEdit *m_column = nullptr;
     QLineEdit *m_position = nullptr;
     QPushButton *m_go = nullptr;
-    QPushButton *m_cancel = nullptr;
     GoToTarget m_target;
 };
 

@@ -1,8 +1,6 @@
 #include "search/widgets/replacedialogform.h"
 
-#include "authoring/widgets/tagdialog.h"
-#include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -21,8 +19,8 @@ ReplaceDialogForm::ReplaceDialogForm(QWidget *parent)
     auto *picture = new QLabel;
     picture->setObjectName(QStringLiteral("Image1"));
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    m_question = new QLabel(QStringLiteral("Заменить это вхождение?"));
-    m_question->setObjectName(QStringLiteral("Label1"));
+    auto *question = new QLabel(QStringLiteral("Заменить это вхождение?"));
+    question->setObjectName(QStringLiteral("Label1"));
     auto button = [this](const char *name, const char *caption) {
         auto *b = new QPushButton(QString::fromUtf8(caption), this);
         b->setObjectName(QLatin1String(name));
@@ -30,15 +28,15 @@ ReplaceDialogForm::ReplaceDialogForm(QWidget *parent)
     };
     m_replace = button("Button1", "Заменить");
     m_skip = button("Button2", "Пропустить");
-    m_cancel = button("Button3", "Отмена");
+    auto *cancel = button("Button3", "Отмена");
     m_replaceAll = button("Button4", "Заменить всё");
     m_replace->setDefault(true);
 
     auto *top = new QHBoxLayout;
     top->addWidget(picture, 0, Qt::AlignTop);
-    top->addWidget(m_question, 1);
+    top->addWidget(question, 1);
     auto *buttons = new QHBoxLayout;
-    for (QPushButton *b : {m_replace, m_skip, m_cancel, m_replaceAll})
+    for (QPushButton *b : {m_replace, m_skip, cancel, m_replaceAll})
         buttons->addWidget(b);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(top);
@@ -46,19 +44,13 @@ ReplaceDialogForm::ReplaceDialogForm(QWidget *parent)
 
     connect(m_replace, &QPushButton::clicked, this, &ReplaceDialogForm::replaceClicked);
     connect(m_skip, &QPushButton::clicked, this, &ReplaceDialogForm::skipClicked);
-    connect(m_cancel, &QPushButton::clicked, this, &ReplaceDialogForm::reject);
+    connect(cancel, &QPushButton::clicked, this, &ReplaceDialogForm::reject);
     connect(m_replaceAll, &QPushButton::clicked, this, &ReplaceDialogForm::replaceAllClicked);
 }
 
 void ReplaceDialogForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    authoring::setWindowCaption(this, lang, 461);
-    setCaption(m_question, lang, 278);
-    setCaption(m_replace, lang, txt::ReplaceAction);
-    setCaption(m_skip, lang, 279);
-    setCaption(m_cancel, lang, txt::Cancel);
-    setCaption(m_replaceAll, lang, 464);
+    ui::applyCaptionTable(this, lang);
 }
 
 void ReplaceDialogForm::setReplacing(bool allowed)

@@ -5,7 +5,6 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
 
 namespace qm::prefs {
@@ -29,10 +28,8 @@ signals:
     void replaceAllClicked(); // Button4
 
 private:
-    QLabel *m_question = nullptr;
     QPushButton *m_replace = nullptr;
     QPushButton *m_skip = nullptr;
-    QPushButton *m_cancel = nullptr;
     QPushButton *m_replaceAll = nullptr;
 };
 

@@ -2,7 +2,7 @@
 
 #include "authoring/widgets/tagdialog.h"
 #include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QCheckBox>
 #include <QGridLayout>
@@ -44,19 +44,19 @@ SearchForm::SearchForm(QWidget *parent)
     setWindowTitle(QStringLiteral("Поиск и замена"));
     setModal(false);
 
-    m_label1 = named(new QLabel(QStringLiteral("Найти")), "Label1");
+    auto *label1 = named(new QLabel(QStringLiteral("Найти")), "Label1");
     m_edit1 = named(new QLineEdit, "Edit1");
     m_label2 = named(new QLabel(QStringLiteral("Заменить на")), "Label2");
     m_edit2 = named(new QLineEdit, "Edit2");
-    m_label1->setBuddy(m_edit1);
+    label1->setBuddy(m_edit1);
     m_label2->setBuddy(m_edit2);
     m_edit1->setMinimumWidth(280);
 
     m_matchCase = named(new QCheckBox(QStringLiteral("Учитывать регистр")), "CheckBox1");
     m_wholeWord = named(new QCheckBox(QStringLiteral("Слово целиком")), "CheckBox4");
     m_regex = named(new QCheckBox(QStringLiteral("Регулярные выражения")), "CheckBox5");
-    m_options = named(new QGroupBox(QStringLiteral("Опции")), "GroupBox1");
-    auto *optionsLayout = new QVBoxLayout(m_options);
+    auto *options = named(new QGroupBox(QStringLiteral("Опции")), "GroupBox1");
+    auto *optionsLayout = new QVBoxLayout(options);
     for (QWidget *w : {m_matchCase, m_wholeWord, m_regex})
         optionsLayout->addWidget(w);
 
@@ -69,37 +69,37 @@ SearchForm::SearchForm(QWidget *parent)
     m_forward->setChecked(true);
     m_fromCursor->setChecked(true);
     m_global->setChecked(true);
-    m_direction = pairGroup("GroupBox4", QStringLiteral("Направление"), m_forward, m_backward);
-    m_origin = pairGroup("GroupBox3", QStringLiteral("Origin"), m_fromCursor, m_entireScope);
-    m_scope = pairGroup("GroupBox2", QStringLiteral("Scope"), m_global, m_selectedText);
+    QGroupBox *direction = pairGroup("GroupBox4", QStringLiteral("Направление"), m_forward, m_backward);
+    QGroupBox *origin = pairGroup("GroupBox3", QStringLiteral("Origin"), m_fromCursor, m_entireScope);
+    QGroupBox *scope = pairGroup("GroupBox2", QStringLiteral("Scope"), m_global, m_selectedText);
 
     m_action = named(new QPushButton(QStringLiteral("Найти")), "BitBtn2");
-    m_cancel = named(new QPushButton(QStringLiteral("Отмена")), "BitBtn1");
+    auto *cancel = named(new QPushButton(QStringLiteral("Отмена")), "BitBtn1");
     // Enter is the window's own key (it runs the action button), whichever control has the focus.
     m_action->setAutoDefault(false);
-    m_cancel->setAutoDefault(false);
+    cancel->setAutoDefault(false);
 
     auto *texts = new QGridLayout;
-    texts->addWidget(m_label1, 0, 0);
+    texts->addWidget(label1, 0, 0);
     texts->addWidget(m_edit1, 0, 1);
     texts->addWidget(m_label2, 1, 0);
     texts->addWidget(m_edit2, 1, 1);
     auto *groups = new QGridLayout;
-    groups->addWidget(m_options, 0, 0);
-    groups->addWidget(m_direction, 0, 1);
-    groups->addWidget(m_origin, 1, 0);
-    groups->addWidget(m_scope, 1, 1);
+    groups->addWidget(options, 0, 0);
+    groups->addWidget(direction, 0, 1);
+    groups->addWidget(origin, 1, 0);
+    groups->addWidget(scope, 1, 1);
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
     buttons->addWidget(m_action);
-    buttons->addWidget(m_cancel);
+    buttons->addWidget(cancel);
     auto *layout = new QVBoxLayout(this);
     layout->addLayout(texts);
     layout->addLayout(groups);
     layout->addLayout(buttons);
 
     connect(m_action, &QPushButton::clicked, this, &SearchForm::runAction);
-    connect(m_cancel, &QPushButton::clicked, this, &SearchForm::reject);
+    connect(cancel, &QPushButton::clicked, this, &SearchForm::reject);
     connect(m_edit1, &QLineEdit::textChanged, this, [this](const QString &text) {
         m_action->setEnabled(!text.isEmpty());
         emit fieldsChanged();
@@ -110,27 +110,9 @@ SearchForm::SearchForm(QWidget *parent)
 
 void SearchForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    if (const auto t = lang.find(34))
-        setWindowTitle(prefs::LanguageTable::removeAccel(*t));
-    setCaption(m_label1, lang, txt::FindAction);
-    setCaption(m_label2, lang, txt::ReplaceWithLabel);
-    if (const auto t = lang.find(59))
-        m_options->setTitle(prefs::LanguageTable::removeAccel(*t));
-    setCaption(m_matchCase, lang, 205);
-    setCaption(m_wholeWord, lang, 208);
-    setCaption(m_regex, lang, 454);
-    setCaption(m_direction, lang, 357);
-    setCaption(m_forward, lang, 455);
-    setCaption(m_backward, lang, 456);
-    setCaption(m_origin, lang, 452);
-    setCaption(m_fromCursor, lang, 457);
-    setCaption(m_entireScope, lang, 458);
-    setCaption(m_scope, lang, 453);
-    setCaption(m_global, lang, 459);
-    setCaption(m_selectedText, lang, 460);
-    setCaption(m_cancel, lang, txt::Cancel);
-    setCaption(m_action, lang, m_replacing ? txt::ReplaceAction : txt::FindAction);
+    ui::applyCaptionTable(this, lang);
+    // The table gives the action button its find caption; in replace mode it reads "Заменить".
+    authoring::setCaption(m_action, lang, m_replacing ? txt::ReplaceAction : txt::FindAction);
 }
 
 void SearchForm::setMode(Mode mode, const prefs::LanguageTable &lang)

@@ -8,7 +8,6 @@
 #include <QDialog>
 
 class QCheckBox;
-class QGroupBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
@@ -57,25 +56,19 @@ protected:
 private:
     void runAction();
 
-    QLabel *m_label1 = nullptr;
     QLabel *m_label2 = nullptr;
     QLineEdit *m_edit1 = nullptr;
     QLineEdit *m_edit2 = nullptr;
-    QGroupBox *m_options = nullptr;
     QCheckBox *m_matchCase = nullptr;
     QCheckBox *m_wholeWord = nullptr;
     QCheckBox *m_regex = nullptr;
-    QGroupBox *m_direction = nullptr;
     QRadioButton *m_forward = nullptr;
     QRadioButton *m_backward = nullptr;
-    QGroupBox *m_origin = nullptr;
     QRadioButton *m_fromCursor = nullptr;
     QRadioButton *m_entireScope = nullptr;
-    QGroupBox *m_scope = nullptr;
     QRadioButton *m_global = nullptr;
     QRadioButton *m_selectedText = nullptr;
     QPushButton *m_action = nullptr;
-    QPushButton *m_cancel = nullptr;
     bool m_replacing = false;
 };
 

@@ -4,6 +4,7 @@
 #include "authoring/insertion.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QApplication>
@@ -41,55 +42,46 @@ DateForm::DateForm(const app::AppFolders &folders, const prefs::LanguageTable *l
         w->setParent(this);
         return w;
     };
-    m_label = named(new QLabel(QStringLiteral("Выберите вид")), "Label1");
+    auto *label = named(new QLabel(QStringLiteral("Выберите вид")), "Label1");
     m_view = named(new QListWidget, "ListBox1");
     m_view->setMinimumSize(260, 220);
     m_view->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    m_label->setBuddy(m_view);
-    m_add = named(new QPushButton(QStringLiteral("Добавить")), "BitBtn1");
-    m_change = named(new QPushButton(QStringLiteral("Изменить")), "BitBtn2");
-    m_delete = named(new QPushButton(QStringLiteral("Удалить")), "BitBtn3");
-    m_refresh = named(new QPushButton(QStringLiteral("Обновить")), "BitBtn4");
-    m_insert = named(new QPushButton(QStringLiteral("Вставить")), "Button2");
-    m_copy = named(new QPushButton(QStringLiteral("В буфер обмена")), "Button3");
-    m_close = named(new QPushButton(QStringLiteral("Закрыть")), "Button1");
-    m_insert->setDefault(true);
+    label->setBuddy(m_view);
+    auto *addButton = named(new QPushButton(QStringLiteral("Добавить")), "BitBtn1");
+    auto *changeButton = named(new QPushButton(QStringLiteral("Изменить")), "BitBtn2");
+    auto *deleteButton = named(new QPushButton(QStringLiteral("Удалить")), "BitBtn3");
+    auto *refreshButton = named(new QPushButton(QStringLiteral("Обновить")), "BitBtn4");
+    auto *insertButton = named(new QPushButton(QStringLiteral("Вставить")), "Button2");
+    auto *copyButton = named(new QPushButton(QStringLiteral("В буфер обмена")), "Button3");
+    auto *closeButton = named(new QPushButton(QStringLiteral("Закрыть")), "Button1");
+    insertButton->setDefault(true);
 
     auto *buttons = new QVBoxLayout;
-    for (QPushButton *b : {m_add, m_change, m_delete, m_refresh})
+    for (QPushButton *b : {addButton, changeButton, deleteButton, refreshButton})
         buttons->addWidget(b);
     buttons->addStretch();
-    for (QPushButton *b : {m_insert, m_copy, m_close})
+    for (QPushButton *b : {insertButton, copyButton, closeButton})
         buttons->addWidget(b);
     auto *left = new QVBoxLayout;
-    left->addWidget(m_label);
+    left->addWidget(label);
     left->addWidget(m_view, 1);
     auto *layout = new QHBoxLayout(this);
     layout->addLayout(left, 1);
     layout->addLayout(buttons);
 
-    connect(m_add, &QPushButton::clicked, this, &DateForm::add);
-    connect(m_change, &QPushButton::clicked, this, &DateForm::change);
-    connect(m_delete, &QPushButton::clicked, this, &DateForm::remove);
-    connect(m_refresh, &QPushButton::clicked, this, [this] { rebuild(selected()); });
-    connect(m_insert, &QPushButton::clicked, this, &DateForm::insert);
-    connect(m_copy, &QPushButton::clicked, this, &DateForm::copy);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(addButton, &QPushButton::clicked, this, &DateForm::add);
+    connect(changeButton, &QPushButton::clicked, this, &DateForm::change);
+    connect(deleteButton, &QPushButton::clicked, this, &DateForm::remove);
+    connect(refreshButton, &QPushButton::clicked, this, [this] { rebuild(selected()); });
+    connect(insertButton, &QPushButton::clicked, this, &DateForm::insert);
+    connect(copyButton, &QPushButton::clicked, this, &DateForm::copy);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
     connect(m_view, &QListWidget::itemDoubleClicked, this, [this] { QMetaObject::invokeMethod(this, &DateForm::insert, Qt::QueuedConnection); });
 }
 
 void DateForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    using authoring::setCaption;
-    authoring::setWindowCaption(this, lang, 534);
-    setCaption(m_label, lang, 294);
-    setCaption(m_add, lang, 451);
-    setCaption(m_change, lang, 465);
-    setCaption(m_delete, lang, 27);
-    setCaption(m_refresh, lang, txt::Refresh);
-    setCaption(m_insert, lang, 26);
-    setCaption(m_copy, lang, 536);
-    setCaption(m_close, lang, txt::CloseButton);
+    ui::applyCaptionTable(this, lang);
 }
 
 void DateForm::showEvent(QShowEvent *event)

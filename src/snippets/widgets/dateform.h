@@ -56,15 +56,7 @@ private:
     DateFormatList m_list;
     QDateTime m_moment; // the moment the list shows
     bool m_loaded = false; // the list was read from the file: closing writes it back
-    QLabel *m_label = nullptr;        // Label1
     QListWidget *m_view = nullptr;    // ListBox1
-    QPushButton *m_add = nullptr;     // BitBtn1
-    QPushButton *m_change = nullptr;  // BitBtn2
-    QPushButton *m_delete = nullptr;  // BitBtn3
-    QPushButton *m_refresh = nullptr; // BitBtn4
-    QPushButton *m_insert = nullptr;  // Button2
-    QPushButton *m_copy = nullptr;    // Button3
-    QPushButton *m_close = nullptr;   // Button1
 };
 
 } // namespace qm::snippets

@@ -6,6 +6,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "ui/browserview.h"
+#include "ui/captions.h"
 #include "ui/editorview.h"
 #include "ui/messages.h"
 
@@ -61,10 +62,10 @@ ScriptForm::ScriptForm(ScriptFormContext ctx, QWidget *parent)
     m_values->horizontalHeader()->setStretchLastSection(true);
     m_values->verticalHeader()->hide();
     m_values->setSelectionMode(QAbstractItemView::SingleSelection);
-    m_worksIn = new QLabel(QStringLiteral("Работает в браузерах"));
-    m_worksIn->setObjectName(QStringLiteral("Label1"));
+    auto *worksIn = new QLabel(QStringLiteral("Работает в браузерах"));
+    worksIn->setObjectName(QStringLiteral("Label1"));
     auto *marks = new QHBoxLayout;
-    marks->addWidget(m_worksIn);
+    marks->addWidget(worksIn);
     for (int i = 0; i < 5; ++i) {
         auto *b = new QToolButton;
         b->setObjectName(QStringLiteral("Browser%1").arg(i + 1));
@@ -104,12 +105,12 @@ ScriptForm::ScriptForm(ScriptFormContext ctx, QWidget *parent)
     m_pages->addTab(codePage, QStringLiteral("Редактирование кода"));
     m_pages->addTab(previewPage, QStringLiteral("Просмотр"));
 
-    m_insert = new QPushButton(QStringLiteral("Вставить код"));
-    m_insert->setObjectName(QStringLiteral("InsertFrame1"));
-    m_close = new QPushButton(QStringLiteral("Закрыть"));
-    m_close->setObjectName(QStringLiteral("TCloseFrame1"));
-    m_insert->setAutoDefault(false);
-    m_close->setAutoDefault(false);
+    auto *insertButton = new QPushButton(QStringLiteral("Вставить код"));
+    insertButton->setObjectName(QStringLiteral("InsertFrame1"));
+    auto *closeButton = new QPushButton(QStringLiteral("Закрыть"));
+    closeButton->setObjectName(QStringLiteral("TCloseFrame1"));
+    insertButton->setAutoDefault(false);
+    closeButton->setAutoDefault(false);
     auto *split = new QSplitter;
     split->addWidget(m_tree);
     split->addWidget(m_pages);
@@ -117,8 +118,8 @@ ScriptForm::ScriptForm(ScriptFormContext ctx, QWidget *parent)
     split->setSizes({260, 560});
     auto *buttons = new QHBoxLayout;
     buttons->addStretch();
-    buttons->addWidget(m_insert);
-    buttons->addWidget(m_close);
+    buttons->addWidget(insertButton);
+    buttons->addWidget(closeButton);
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(split, 1);
     layout->addLayout(buttons);
@@ -129,20 +130,13 @@ ScriptForm::ScriptForm(ScriptFormContext ctx, QWidget *parent)
             rowEdited(row);
     });
     connect(m_pages, &QTabWidget::currentChanged, this, &ScriptForm::pageChanged);
-    connect(m_insert, &QPushButton::clicked, this, &ScriptForm::insert);
-    connect(m_close, &QPushButton::clicked, this, &QDialog::reject);
+    connect(insertButton, &QPushButton::clicked, this, &ScriptForm::insert);
+    connect(closeButton, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void ScriptForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    authoring::setWindowCaption(this, lang, 192);
-    authoring::setCaption(m_worksIn, lang, 644);
-    m_values->setHorizontalHeaderLabels({lang.text(434), lang.text(271)});
-    m_pages->setTabText(SettingsPage, lang.text(60));
-    m_pages->setTabText(CodePage, lang.text(645));
-    m_pages->setTabText(PreviewPage, lang.textWithoutAccel(63));
-    authoring::setCaption(m_insert, lang, 64);
-    authoring::setCaption(m_close, lang, txt::CloseButton);
+    ui::applyCaptionTable(this, lang);
 }
 
 QString ScriptForm::previewFile() const

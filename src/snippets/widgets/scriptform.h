@@ -79,14 +79,11 @@ private:
     QTreeWidget *m_tree = nullptr;       // TreeView1; each script node's data is its file
     QTabWidget *m_pages = nullptr;       // PageControl1
     QTableWidget *m_values = nullptr;    // ValueListEditor1
-    QLabel *m_worksIn = nullptr;         // Label1
     std::array<QToolButton *, 5> m_marks{};
     ui::EditorView *m_code = nullptr;    // the code page's editor
     QVBoxLayout *m_previewBox = nullptr;
     ui::BrowserView *m_browser = nullptr;
     QLabel *m_noBrowser = nullptr;
-    QPushButton *m_insert = nullptr;     // InsertFrame1
-    QPushButton *m_close = nullptr;      // TCloseFrame1
 };
 
 } // namespace qm::snippets

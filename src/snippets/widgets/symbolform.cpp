@@ -3,6 +3,7 @@
 #include "app/datafile.h"
 #include "authoring/insertion.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QBoxLayout>
 #include <QCollator>
@@ -131,9 +132,9 @@ SymbolForm::SymbolForm(const app::AppFolders &folders, const prefs::LanguageTabl
     m_description->setWordWrap(true);
     m_description->setTextFormat(Qt::PlainText);
     m_description->setMinimumWidth(120);
-    m_hint = new QLabel(QStringLiteral("Щёлкните по символу, чтобы вставить его в документ"), this);
-    m_hint->setObjectName(QStringLiteral("Label2"));
-    m_hint->setWordWrap(true);
+    auto *hint = new QLabel(QStringLiteral("Щёлкните по символу, чтобы вставить его в документ"), this);
+    hint->setObjectName(QStringLiteral("Label2"));
+    hint->setWordWrap(true);
 
     auto *side = new QVBoxLayout;
     side->addWidget(m_zoom);
@@ -145,7 +146,7 @@ SymbolForm::SymbolForm(const app::AppFolders &folders, const prefs::LanguageTabl
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(m_categories);
     layout->addLayout(row);
-    layout->addWidget(m_hint);
+    layout->addWidget(hint);
     layout->setSizeConstraint(QLayout::SetFixedSize);
 
     connect(m_categories, &QComboBox::currentIndexChanged, this, &SymbolForm::categoryChosen);
@@ -155,9 +156,9 @@ SymbolForm::SymbolForm(const app::AppFolders &folders, const prefs::LanguageTabl
 
 void SymbolForm::applyCaptions(const prefs::LanguageTable &lang)
 {
-    authoring::setWindowCaption(this, lang, 183);
-    authoring::setCaption(m_hint, lang, 191);
-    // The list in the order of the new captions; the category chosen stays chosen.
+    ui::applyCaptionTable(this, lang);
+    // The table renames the categories in place; the list is rebuilt in the order of the new
+    // captions, and the category chosen stays chosen.
     const int chosen = section();
     struct Entry {
         QString caption;

@@ -82,7 +82,6 @@ private:
     SymbolPicture *m_picture = nullptr;
     SymbolZoom *m_zoom = nullptr;
     QLabel *m_description = nullptr;   // Label1
-    QLabel *m_hint = nullptr;          // Label2
 };
 
 } // namespace qm::snippets
