@@ -719,6 +719,8 @@ const std::vector<CaptionWindow> &captionTable()
             caption("CheckBox33", text(511), "Ставить переносы строки перед тегом <br>"),
             item("ComboBox1", 0, text(517)),
             item("ComboBox1", 1, text(518)),
+            caption("TabSheet6", text(485), "Атрибуты"),
+            caption("Button1", text(20), "Закрыть"),
         }},
         {"THTMLWizard", {
             caption("Label3", text(143), "Создано программой"),

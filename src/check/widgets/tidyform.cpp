@@ -1,7 +1,6 @@
 #include "check/widgets/tidyform.h"
 
-#include "check/tidycaptions.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -226,28 +225,7 @@ TidyFormValues TidyForm::values() const
 
 void TidyForm::applyLanguage(const prefs::LanguageTable &lang)
 {
-    for (const CaptionAssignment &c : kTidyFormCaptions) {
-        const auto text = lang.find(c.text);
-        if (!text)
-            continue; // a missing line leaves the built-in caption
-        if (!c.control) {
-            setWindowTitle(*text);
-            continue;
-        }
-        QWidget *w = findChild<QWidget *>(QString::fromLatin1(c.control));
-        if (auto *combo = qobject_cast<QComboBox *>(w)) {
-            if (c.item >= 0 && c.item < combo->count())
-                combo->setItemText(c.item, *text);
-        } else if (auto *button = qobject_cast<QAbstractButton *>(w)) {
-            button->setText(*text);
-        } else if (auto *label = qobject_cast<QLabel *>(w)) {
-            label->setText(*text);
-        } else if (auto *group = qobject_cast<QGroupBox *>(w)) {
-            group->setTitle(*text);
-        } else if (w && m_pages->indexOf(w) >= 0) {
-            m_pages->setTabText(m_pages->indexOf(w), *text);
-        }
-    }
+    ui::applyCaptionTable(this, lang);
 }
 
 } // namespace qm::check

@@ -29,6 +29,7 @@ public:
     // first entry ("raw"), the first page. Runs on every show; callable directly by a caller that
     // drives the dialog without showing it.
     void resetForShow();
+    // The captions the caption table gives this window under the language.
     void applyLanguage(const prefs::LanguageTable &lang);
 
 signals:
