@@ -856,6 +856,7 @@ const std::vector<CaptionWindow> &captionTable()
             item("ComboBox1", 5, text(142)),
         }},
         {"TMacroPromptForm", {
+            window(productName()),
             caption("Label1", text(280)),
             caption("Button1", text(281), "Выполнить"),
             caption("Button2", text(282), "Добавить в избранное"),

@@ -4,6 +4,7 @@
 #include "macros/macromessages.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QBoxLayout>
@@ -21,7 +22,6 @@ MacroManagerForm::MacroManagerForm(const QString &folder, const prefs::LanguageT
     , m_askName(std::move(askName))
 {
     setObjectName(QStringLiteral("TMacroManagerForm"));
-    setWindowTitle(lang.textWithoutAccel(txt::MacroManagerCaption));
     auto *row = new QHBoxLayout(this);
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("LBMacro"));
@@ -29,13 +29,12 @@ MacroManagerForm::MacroManagerForm(const QString &folder, const prefs::LanguageT
     auto *buttons = new QVBoxLayout;
     const struct {
         const char *name;
-        int text;
         void (MacroManagerForm::*action)();
-    } rows[] = {{"BtnDelete", txt::DeleteHint, &MacroManagerForm::deleteSelected},
-                {"BtnRename", txt::RenameButton, &MacroManagerForm::renameSelected},
-                {"BtnClose", txt::MacroManagerClose, nullptr}};
+    } rows[] = {{"BtnDelete", &MacroManagerForm::deleteSelected},
+                {"BtnRename", &MacroManagerForm::renameSelected},
+                {"BtnClose", nullptr}};
     for (const auto &r : rows) {
-        auto *b = new QPushButton(lang.text(r.text));
+        auto *b = new QPushButton;
         b->setObjectName(QString::fromLatin1(r.name));
         b->setAutoDefault(false);
         if (r.action)
@@ -46,6 +45,7 @@ MacroManagerForm::MacroManagerForm(const QString &folder, const prefs::LanguageT
     }
     buttons->addStretch();
     row->addLayout(buttons);
+    ui::applyCaptionTable(this, lang);
 }
 
 void MacroManagerForm::showEvent(QShowEvent *event)

@@ -1,8 +1,6 @@
 #include "macros/widgets/macroprompt.h"
 
-#include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
-#include "ui/messages.h"
+#include "ui/captions.h"
 
 #include <QApplication>
 #include <QBoxLayout>
@@ -17,14 +15,13 @@ MacroPromptForm::MacroPromptForm(const prefs::LanguageTable &lang, QWidget *pare
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TMacroPromptForm"));
-    setWindowTitle(QString::fromLatin1(ui::kProductName));
     auto *outer = new QVBoxLayout(this);
     auto *top = new QHBoxLayout;
     auto *picture = new QLabel;
     const int size = style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation, nullptr, this).pixmap(size, size));
     picture->setAlignment(Qt::AlignTop);
-    auto *question = new QLabel(lang.text(txt::MacroPromptQuestion));
+    auto *question = new QLabel;
     question->setObjectName(QStringLiteral("Label1"));
     question->setWordWrap(true);
     top->addWidget(picture);
@@ -34,13 +31,10 @@ MacroPromptForm::MacroPromptForm(const prefs::LanguageTable &lang, QWidget *pare
     auto *buttons = new QHBoxLayout;
     const struct {
         const char *name;
-        int text;
         Choice choice;
-    } rows[] = {{"Button1", txt::RunMacro, Run},
-                {"Button2", txt::AddMacroToFavourites, AddToFavourites},
-                {"Button3", txt::DecideLater, Later}};
+    } rows[] = {{"Button1", Run}, {"Button2", AddToFavourites}, {"Button3", Later}};
     for (const auto &r : rows) {
-        auto *b = new QPushButton(lang.text(r.text));
+        auto *b = new QPushButton;
         b->setObjectName(QString::fromLatin1(r.name));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, [this, choice = r.choice] { done(choice); });
@@ -51,9 +45,10 @@ MacroPromptForm::MacroPromptForm(const prefs::LanguageTable &lang, QWidget *pare
         }
     }
     outer->addLayout(buttons);
-    m_dontAsk = new QCheckBox(lang.text(txt::DontAskAgain));
+    m_dontAsk = new QCheckBox;
     m_dontAsk->setObjectName(QStringLiteral("CheckBox1"));
     outer->addWidget(m_dontAsk);
+    ui::applyCaptionTable(this, lang);
 }
 
 bool MacroPromptForm::dontAskAgain() const
