@@ -77,9 +77,9 @@ void TestSiteWizard::nameStepRefusesEmptyAndTakenNames()
     auto *name = h.child<QLineEdit>("Edit1");
     QVERIFY(name->hasFocus());
     QCOMPARE(h.wizard.windowTitle(), h.lang.text(txt::SiteWizardCaption));
-    QVERIFY(!h.child<QPushButton>("BackButton")->isEnabled());
-    QVERIFY(h.child<QLabel>("Step1")->isEnabled());
-    QVERIFY(!h.child<QLabel>("Step2")->isEnabled());
+    QVERIFY(!h.child<QPushButton>("BitBtn3")->isEnabled());
+    QVERIFY(h.child<QLabel>("Label4")->isEnabled());
+    QVERIFY(!h.child<QLabel>("Label2")->isEnabled());
 
     test::ModalCloser closer;
     QTest::keyClick(name, Qt::Key_Return);
@@ -98,10 +98,10 @@ void TestSiteWizard::nameStepRefusesEmptyAndTakenNames()
     QTest::keyClicks(name, QStringLiteral("new site"));
     QTest::keyClick(name, Qt::Key_Return);
     QCOMPARE(h.wizard.step(), 2);
-    QVERIFY(h.child<QPushButton>("BackButton")->isEnabled());
-    QVERIFY(!h.child<QLabel>("Step1")->isEnabled());
+    QVERIFY(h.child<QPushButton>("BitBtn3")->isEnabled());
+    QVERIFY(!h.child<QLabel>("Label4")->isEnabled());
     QCOMPARE(h.child<QPushButton>("NextButton")->text(), h.lang.textWithoutAccel(txt::WizardFinish));
-    QTest::mouseClick(h.child<QPushButton>("BackButton"), Qt::LeftButton);
+    QTest::mouseClick(h.child<QPushButton>("BitBtn3"), Qt::LeftButton);
     QCOMPARE(h.wizard.step(), 1);
     QCOMPARE(name->text(), QStringLiteral("new site"));
 }
@@ -121,11 +121,11 @@ void TestSiteWizard::filesAreCollectedAndFinishWritesTheProject()
     QTest::keyClick(h.child<QLineEdit>("Edit1"), Qt::Key_Return);
     QCOMPARE(h.wizard.step(), 2);
 
-    QTest::mouseClick(h.child<QToolButton>("AddFiles"), Qt::LeftButton);
-    QTest::mouseClick(h.child<QToolButton>("AddFiles"), Qt::LeftButton); // duplicates are kept until Finish
+    QTest::mouseClick(h.child<QToolButton>("SpeedButton1"), Qt::LeftButton);
+    QTest::mouseClick(h.child<QToolButton>("SpeedButton1"), Qt::LeftButton); // duplicates are kept until Finish
     {
         test::ModalCloser closer(QMessageBox::No); // without subfolders
-        QTest::mouseClick(h.child<QToolButton>("AddFolder"), Qt::LeftButton);
+        QTest::mouseClick(h.child<QToolButton>("SpeedButton2"), Qt::LeftButton);
         QCOMPARE(closer.texts, QStringList{h.lang.text(txt::IncludeSubfoldersPrompt)});
     }
     const QString a = h.dir.file(QStringLiteral("tree/a.html"));
@@ -135,11 +135,11 @@ void TestSiteWizard::filesAreCollectedAndFinishWritesTheProject()
     auto *list = h.child<QListWidget>("ListBox1");
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(2)).center());
     QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, list->visualItemRect(list->item(4)).center());
-    QTest::mouseClick(h.child<QToolButton>("RemoveSelected"), Qt::LeftButton);
+    QTest::mouseClick(h.child<QToolButton>("SpeedButton3"), Qt::LeftButton);
     QCOMPARE(h.wizard.files(), (QStringList{one, two, two}));
     {
         test::ModalCloser closer(QMessageBox::Yes); // with subfolders
-        QTest::mouseClick(h.child<QToolButton>("AddFolder"), Qt::LeftButton);
+        QTest::mouseClick(h.child<QToolButton>("SpeedButton2"), Qt::LeftButton);
     }
     QCOMPARE(h.wizard.files(), (QStringList{one, two, two, a, h.dir.file(QStringLiteral("tree/sub/b.html"))}));
 

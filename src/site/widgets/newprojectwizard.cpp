@@ -3,6 +3,7 @@
 #include "documents/filetypes.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QFileDialog>
@@ -28,13 +29,13 @@ NewProjectWizard::NewProjectWizard(app::AppFolders folders, const prefs::Languag
     })
 {
     setObjectName(QStringLiteral("TSManWizard"));
-    setWindowTitle(lang.textWithoutAccel(txt::SiteWizardCaption));
     setModal(true);
 
     auto *marks = new QVBoxLayout;
+    const char *stepMarkNames[] = {"Label4", "Label2"};
     for (int i = 0; i < 2; ++i) {
-        m_stepMarks[i] = new QLabel(lang.textWithoutAccel(txt::WizardStep) + QStringLiteral(" %1.").arg(i + 1));
-        m_stepMarks[i]->setObjectName(QStringLiteral("Step%1").arg(i + 1));
+        m_stepMarks[i] = new QLabel;
+        m_stepMarks[i]->setObjectName(QLatin1String(stepMarkNames[i]));
         QFont bold = m_stepMarks[i]->font();
         bold.setBold(true);
         m_stepMarks[i]->setFont(bold);
@@ -45,7 +46,8 @@ NewProjectWizard::NewProjectWizard(app::AppFolders folders, const prefs::Languag
     // Step 1: the name.
     auto *namePage = new QWidget;
     auto *nameLayout = new QVBoxLayout(namePage);
-    auto *nameLabel = new QLabel(lang.textWithoutAccel(txt::SiteNameLabel));
+    auto *nameLabel = new QLabel;
+    nameLabel->setObjectName(QStringLiteral("Label1"));
     m_name = new QLineEdit;
     m_name->setObjectName(QStringLiteral("Edit1"));
     nameLabel->setBuddy(m_name);
@@ -57,26 +59,28 @@ NewProjectWizard::NewProjectWizard(app::AppFolders folders, const prefs::Languag
     // Step 2: the files.
     auto *filesPage = new QWidget;
     auto *filesLayout = new QVBoxLayout(filesPage);
-    filesLayout->addWidget(new QLabel(lang.textWithoutAccel(txt::SiteFilesStep)));
+    auto *filesLabel = new QLabel;
+    filesLabel->setObjectName(QStringLiteral("Label5"));
+    filesLayout->addWidget(filesLabel);
     auto *filesRow = new QHBoxLayout;
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("ListBox1"));
     m_list->setSelectionMode(QAbstractItemView::ExtendedSelection);
     filesRow->addWidget(m_list, 1);
     auto *buttons = new QVBoxLayout;
-    auto addButton = [&](const char *name, int hint, const QString &symbol, void (NewProjectWizard::*work)()) {
+    QList<QToolButton *> symbolButtons;
+    auto addButton = [&](const char *name, const QString &symbol, void (NewProjectWizard::*work)()) {
         auto *b = new QToolButton;
         b->setObjectName(QString::fromLatin1(name));
         b->setText(symbol);
-        b->setToolTip(lang.textWithoutAccel(hint));
-        b->setAccessibleName(lang.textWithoutAccel(hint));
         connect(b, &QToolButton::clicked, this, work);
         buttons->addWidget(b);
+        symbolButtons << b;
     };
-    addButton("AddFiles", txt::AddFilesHint, QStringLiteral("+"), &NewProjectWizard::addFiles);
-    addButton("AddFolder", txt::AddFolderHint, QStringLiteral("+…"), &NewProjectWizard::addFolder);
-    addButton("RemoveSelected", txt::DeleteHint, QStringLiteral("−"), &NewProjectWizard::removeSelected);
-    addButton("ClearList", txt::ClearHint, QStringLiteral("×"), &NewProjectWizard::clearFiles);
+    addButton("SpeedButton1", QStringLiteral("+"), &NewProjectWizard::addFiles);
+    addButton("SpeedButton2", QStringLiteral("+…"), &NewProjectWizard::addFolder);
+    addButton("SpeedButton3", QStringLiteral("−"), &NewProjectWizard::removeSelected);
+    addButton("SpeedButton4", QStringLiteral("×"), &NewProjectWizard::clearFiles);
     buttons->addStretch();
     filesRow->addLayout(buttons);
     filesLayout->addLayout(filesRow, 1);
@@ -89,8 +93,8 @@ NewProjectWizard::NewProjectWizard(app::AppFolders folders, const prefs::Languag
     body->addLayout(marks);
     body->addWidget(m_pages, 1);
 
-    m_back = new QPushButton(lang.textWithoutAccel(txt::WizardBack));
-    m_back->setObjectName(QStringLiteral("BackButton"));
+    m_back = new QPushButton;
+    m_back->setObjectName(QStringLiteral("BitBtn3"));
     m_back->setAutoDefault(false);
     m_forward = new QPushButton;
     m_forward->setObjectName(QStringLiteral("NextButton"));
@@ -106,6 +110,10 @@ NewProjectWizard::NewProjectWizard(app::AppFolders folders, const prefs::Languag
     layout->addLayout(body, 1);
     layout->addLayout(bottom);
     resize(560, 360);
+    ui::applyCaptionTable(this, lang);
+    // The buttons show symbols; what they do is read out by their hints.
+    for (QToolButton *b : std::as_const(symbolButtons))
+        b->setAccessibleName(b->toolTip());
     showStep(1);
 }
 

@@ -2,8 +2,7 @@
 
 #include "app/mainini.h"
 #include "app/settingskeys.h"
-#include "prefs/langtexts.h"
-#include "prefs/languagetable.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QLabel>
@@ -20,9 +19,9 @@ SiteManagerSettingsDialog::SiteManagerSettingsDialog(app::MainIni *ini, const pr
     , m_target(target)
 {
     setObjectName(QStringLiteral("TSMSettings"));
-    setWindowTitle(lang.textWithoutAccel(txt::SettingsCaption));
     auto *layout = new QVBoxLayout(this);
-    auto *label = new QLabel(lang.textWithoutAccel(txt::InspectorOpacity));
+    auto *label = new QLabel;
+    label->setObjectName(QStringLiteral("Label1"));
     m_bar = new QScrollBar(Qt::Horizontal);
     m_bar->setObjectName(QStringLiteral("ScrollBar1"));
     m_bar->setRange(app::keys::InspectorOpacity.min, app::keys::InspectorOpacity.max);
@@ -42,6 +41,7 @@ SiteManagerSettingsDialog::SiteManagerSettingsDialog(app::MainIni *ini, const pr
         m_value->setNum(v);
         store(v);
     });
+    ui::applyCaptionTable(this, lang);
 }
 
 void SiteManagerSettingsDialog::applyOpacity(QWidget *window, int value)
