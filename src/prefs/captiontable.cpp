@@ -898,6 +898,11 @@ const std::vector<CaptionWindow> &captionTable()
             caption("Button1", text(158), "Готово"),
             caption("Button2", text(157), "Отмена"),
             caption("ChPassive", text(220), "Пассивный режим"),
+            caption("ProtocolLabel", text(txt::FtpProtocolLabel), "Протокол"),
+            item("Protocol", 0, text(txt::FtpProtocolPlain)),
+            item("Protocol", 1, text(txt::FtpProtocolTls)),
+            item("Protocol", 2, text(txt::FtpProtocolSftp)),
+            caption("TlsNote", text(txt::FtpCheckingTls)),
         }},
         {"TFTPProjectsForm", {
             window(text(418)),
@@ -908,6 +913,7 @@ const std::vector<CaptionWindow> &captionTable()
             caption("BtnClose", text(157), "Отмена"),
         }},
         {"TFTPProgressForm", {
+            window(productName()),
             caption("BtnCancel", text(157)),
         }},
         {"TFTPReplaceForm", {

@@ -431,11 +431,11 @@ void TestFtpClient::accountsAreAddedEditedAndDeletedWithTheirChecks()
                     type(third, "Password", QStringLiteral("pw2"));
                     QTest::keyClick(third->findChild<QLineEdit *>(QStringLiteral("Password")), Qt::Key_Return);
                 });
-                click(again, "OkButton");
+                click(again, "Button1");
             });
-            click(w, "OkButton");
+            click(w, "Button1");
         });
-        click(accounts, "AddButton");
+        click(accounts, "Button1");
         QCOMPARE(list->count(), 2);
         QCOMPARE(list->item(1)->text(), QStringLiteral("second"));
 
@@ -447,20 +447,20 @@ void TestFtpClient::accountsAreAddedEditedAndDeletedWithTheirChecks()
             whenShown(QStringLiteral("TFTPNewProjectForm"), [&](QWidget *again) {
                 editorChecks << QStringLiteral("kept %1").arg(h.accounts().names().join(QLatin1Char(',')));
                 type(again, "AccountName", QStringLiteral("third"));
-                click(again, "OkButton");
+                click(again, "Button1");
             });
-            click(w, "OkButton");
+            click(w, "Button1");
         });
-        click(accounts, "EditButton");
+        click(accounts, "Button3");
         QCOMPARE(list->item(1)->text(), QStringLiteral("third"));
 
         // Delete at once, without a question.
         list->setCurrentRow(0);
         const qsizetype boxes = closer.texts.size();
-        click(accounts, "DeleteButton");
+        click(accounts, "Button2");
         QCOMPARE(closer.texts.size(), boxes);
         QCOMPARE(list->count(), 1);
-        click(accounts, "CancelButton");
+        click(accounts, "BtnClose");
     });
     h.menuItem("N2");
 
@@ -498,7 +498,7 @@ void TestFtpClient::aNewAccountTakesTlsWhenTheServerOffersIt()
             QTest::keyClick(w->findChild<QLineEdit *>(QStringLiteral("Port")), Qt::Key_Tab); // leaves the field
             QTRY_VERIFY_WITH_TIMEOUT(!static_cast<site::FtpAccountEditor *>(w)->isCheckingTls(), kWait);
             protocols << protocol->currentText();
-            click(w, "OkButton");
+            click(w, "Button1");
         });
         h.menuItem("N19");
     };
@@ -513,7 +513,7 @@ void TestFtpClient::aNewAccountTakesTlsWhenTheServerOffersIt()
         type(w, "AccountName", QStringLiteral("quick"));
         type(w, "Server", QStringLiteral("127.0.0.1"));
         type(w, "Port", QString::number(tls.port()));
-        click(w, "OkButton");
+        click(w, "Button1");
     });
     h.menuItem("N19");
     QCOMPARE(h.accounts().read(QStringLiteral("quick"))->protocol, site::FtpProtocol::Ftps);
@@ -653,7 +653,7 @@ void TestFtpClient::filesAndTreesMoveByDropWithTheReplaceQuestion()
     whenShown(QStringLiteral("TFTPReplaceForm"), [&](QWidget *w) {
         asked << w->findChild<QLabel *>(QStringLiteral("Label1"))->text();
         QVERIFY(h.ftp->progressWindow()->isVisible());
-        click(w, "ReplaceButton");
+        click(w, "BtnReplace");
     });
     Harness::select(h.localPane(), {QStringLiteral("a.txt"), QStringLiteral("tree")});
     QVERIFY(Harness::drop(h.localPane(), h.remotePane()));
@@ -669,7 +669,7 @@ void TestFtpClient::filesAndTreesMoveByDropWithTheReplaceQuestion()
     asked.clear();
     whenShown(QStringLiteral("TFTPReplaceForm"), [&](QWidget *w) {
         asked << w->findChild<QLabel *>(QStringLiteral("Label1"))->text();
-        click(w, "SkipAllButton");
+        click(w, "BtnSkipAll");
     });
     Harness::select(h.remotePane(), {QStringLiteral("a.txt"), QStringLiteral("x.txt")});
     QVERIFY(Harness::drop(h.remotePane(), h.localPane()));
@@ -700,7 +700,7 @@ void TestFtpClient::filesAndTreesMoveByDropWithTheReplaceQuestion()
         asked << w->findChild<QLabel *>(QStringLiteral("Label1"))->text();
         if (asked.size() == 1)
             whenShown(QStringLiteral("TFTPReplaceForm"), answer);
-        click(w, asked.size() == 1 ? "ReplaceAllButton" : "SkipButton");
+        click(w, asked.size() == 1 ? "BtnReplaceAll" : "BtnSkip");
     };
     whenShown(QStringLiteral("TFTPReplaceForm"), answer);
     Harness::select(h.remotePane(), {QStringLiteral("remote")});
@@ -779,7 +779,7 @@ void TestFtpClient::cancelStopsATransferAtOnceAndReconnects()
             sinceCancel.start();
             click(progress, "BtnCancel");
         });
-        click(w, "ReplaceButton");
+        click(w, "BtnReplace");
     });
     server.clearCommands();
     Harness::select(h.remotePane(), {QStringLiteral("big.bin")});
@@ -1001,7 +1001,7 @@ void TestFtpClient::hostileNamesNeverBecomeLocalPaths()
     QTRY_VERIFY_WITH_TIMEOUT(h.remoteNames().contains(QStringLiteral("drop.bin")), kWait);
     h.waitIdle();
     closer.texts.clear();
-    whenShown(QStringLiteral("TFTPReplaceForm"), [](QWidget *w) { click(w, "ReplaceButton"); });
+    whenShown(QStringLiteral("TFTPReplaceForm"), [](QWidget *w) { click(w, "BtnReplace"); });
     Harness::select(h.remotePane(), {QStringLiteral("drop.bin")});
     QVERIFY(Harness::drop(h.remotePane(), h.localPane()));
     QTRY_COMPARE_WITH_TIMEOUT(closer.texts.size(), 1, kWait);

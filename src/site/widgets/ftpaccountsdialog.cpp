@@ -4,6 +4,7 @@
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "site/ftpconnection.h"
+#include "ui/captions.h"
 #include "ui/messages.h"
 
 #include <QCheckBox>
@@ -54,50 +55,48 @@ bool written(QWidget *parent, const std::function<bool()> &write)
 
 FtpAccountEditor::FtpAccountEditor(const prefs::LanguageTable &lang, QWidget *parent)
     : QDialog(parent)
-    , m_lang(lang)
 {
     setObjectName(QStringLiteral("TFTPNewProjectForm"));
-    setWindowTitle(lang.textWithoutAccel(txt::FtpAccountCaption));
     auto *form = new QFormLayout;
-    auto field = [&](const char *name, int labelText, QLabel **labelOut = nullptr) {
+    auto field = [&](const char *name, const char *labelName, QLabel **labelOut = nullptr) {
         auto *edit = new QLineEdit;
         edit->setObjectName(QString::fromLatin1(name));
-        auto *label = new QLabel(lang.textWithoutAccel(labelText));
-        label->setObjectName(QString::fromLatin1(name) + QStringLiteral("Label"));
+        auto *label = new QLabel;
+        label->setObjectName(QString::fromLatin1(labelName));
         label->setBuddy(edit);
         form->addRow(label, edit);
         if (labelOut)
             *labelOut = label;
         return edit;
     };
-    m_name = field("AccountName", txt::FtpAccountNameLabel, &m_nameLabel);
-    m_server = field("Server", txt::FtpAccountNameLabel + 1, &m_serverLabel);
-    m_user = field("User", txt::FtpAccountNameLabel + 2);
-    m_password = field("Password", txt::FtpAccountNameLabel + 3);
+    m_name = field("AccountName", "Label6", &m_nameLabel);
+    m_server = field("Server", "Label1", &m_serverLabel);
+    m_user = field("User", "Label2");
+    m_password = field("Password", "Label3");
     m_password->setEchoMode(QLineEdit::Password);
-    m_folder = field("Folder", txt::FtpAccountNameLabel + 4);
-    m_port = field("Port", txt::FtpAccountNameLabel + 5);
+    m_folder = field("Folder", "Label4");
+    m_port = field("Port", "Label5");
     m_port->setValidator(new QIntValidator(1, 65535, m_port));
     m_protocol = new QComboBox;
     m_protocol->setObjectName(QStringLiteral("Protocol"));
-    for (int t : {txt::FtpProtocolPlain, txt::FtpProtocolTls, txt::FtpProtocolSftp})
-        m_protocol->addItem(lang.textWithoutAccel(t));
-    auto *protocolLabel = new QLabel(lang.textWithoutAccel(txt::FtpProtocolLabel));
+    m_protocol->addItems(QStringList(int(std::size(kProtocols)))); // captioned from the table, in this order
+    auto *protocolLabel = new QLabel;
+    protocolLabel->setObjectName(QStringLiteral("ProtocolLabel"));
     protocolLabel->setBuddy(m_protocol);
     form->addRow(protocolLabel, m_protocol);
-    m_passive = new QCheckBox(lang.textWithoutAccel(txt::PassiveMode));
-    m_passive->setObjectName(QStringLiteral("Passive"));
+    m_passive = new QCheckBox;
+    m_passive->setObjectName(QStringLiteral("ChPassive"));
     form->addRow(QString(), m_passive);
 
-    m_note = new QLabel(lang.textWithoutAccel(txt::FtpCheckingTls));
+    m_note = new QLabel;
     m_note->setObjectName(QStringLiteral("TlsNote"));
     m_note->setVisible(false);
 
-    m_ok = new QPushButton(lang.textWithoutAccel(txt::WizardFinish));
-    m_ok->setObjectName(QStringLiteral("OkButton"));
+    m_ok = new QPushButton;
+    m_ok->setObjectName(QStringLiteral("Button1"));
     m_ok->setDefault(true);
-    auto *cancel = new QPushButton(lang.textWithoutAccel(txt::Cancel));
-    cancel->setObjectName(QStringLiteral("CancelButton"));
+    auto *cancel = new QPushButton;
+    cancel->setObjectName(QStringLiteral("Button2"));
     connect(m_ok, &QPushButton::clicked, this, &FtpAccountEditor::accept);
     connect(cancel, &QPushButton::clicked, this, &FtpAccountEditor::reject);
     auto *buttons = new QHBoxLayout;
@@ -113,6 +112,7 @@ FtpAccountEditor::FtpAccountEditor(const prefs::LanguageTable &lang, QWidget *pa
     connect(m_protocol, qOverload<int>(&QComboBox::activated), this, &FtpAccountEditor::protocolChosen);
     connect(m_server, &QLineEdit::editingFinished, this, &FtpAccountEditor::probeTls);
     connect(m_port, &QLineEdit::editingFinished, this, &FtpAccountEditor::probeTls);
+    ui::applyCaptionTable(this, lang);
 }
 
 void FtpAccountEditor::clearForNewAccount()
@@ -264,23 +264,22 @@ FtpAccountsDialog::FtpAccountsDialog(FtpAccounts accounts, const prefs::Language
     , m_lang(lang)
 {
     setObjectName(QStringLiteral("TFTPProjectsForm"));
-    setWindowTitle(lang.textWithoutAccel(txt::FtpAccountsCaption));
     m_list = new QListWidget;
     m_list->setObjectName(QStringLiteral("AccountList"));
     auto *buttons = new QVBoxLayout;
-    auto button = [&](const char *name, int text, auto work) {
-        auto *b = new QPushButton(lang.textWithoutAccel(text));
+    auto button = [&](const char *name, auto work) {
+        auto *b = new QPushButton;
         b->setObjectName(QString::fromLatin1(name));
         b->setAutoDefault(false);
         connect(b, &QPushButton::clicked, this, work);
         buttons->addWidget(b);
         return b;
     };
-    button("AddButton", txt::FtpAddAccount, [this] {
+    button("Button1", [this] {
         if (addAccount(m_accounts, m_lang, this))
             reload();
     });
-    button("DeleteButton", txt::DeleteHint, [this] {
+    button("Button2", [this] {
         const QString name = focusedName();
         if (name.isEmpty())
             return;
@@ -290,7 +289,7 @@ FtpAccountsDialog::FtpAccountsDialog(FtpAccounts accounts, const prefs::Language
         });
         reload();
     });
-    button("EditButton", txt::FtpEditAccount, [this] {
+    button("Button3", [this] {
         const QString name = focusedName();
         QString renamed;
         if (!name.isEmpty() && editAccount(m_accounts, name, m_lang, this, &renamed)) {
@@ -302,15 +301,16 @@ FtpAccountsDialog::FtpAccountsDialog(FtpAccounts accounts, const prefs::Language
                 emit accountRenamed(name, renamed);
         }
     });
-    QPushButton *connectButton = button("ConnectButton", txt::FtpConnect, [this] { connectFocused(); });
+    QPushButton *connectButton = button("Button4", [this] { connectFocused(); });
     connectButton->setDefault(true);
-    button("CancelButton", txt::Cancel, [this] { reject(); });
+    button("BtnClose", [this] { reject(); });
     buttons->addStretch();
     auto *layout = new QHBoxLayout(this);
     layout->addWidget(m_list, 1);
     layout->addLayout(buttons);
     connect(m_list, &QListWidget::itemDoubleClicked, this, [this] { connectFocused(); });
     resize(420, 260);
+    ui::applyCaptionTable(this, lang);
     reload();
 }
 

@@ -55,7 +55,6 @@ private:
     int port() const;
     QLabel *label(Field field) const;
 
-    const prefs::LanguageTable &m_lang;
     QLineEdit *m_name = nullptr;
     QLineEdit *m_server = nullptr;
     QLineEdit *m_user = nullptr;

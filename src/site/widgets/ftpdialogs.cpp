@@ -3,7 +3,7 @@
 
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
-#include "ui/messages.h"
+#include "ui/captions.h"
 
 #include <QDialogButtonBox>
 #include <QEvent>
@@ -21,12 +21,10 @@ namespace qm::site {
 
 FtpProgressDialog::FtpProgressDialog(const prefs::LanguageTable &lang, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowStaysOnTopHint)
-    , m_lang(lang)
 {
     setObjectName(QStringLiteral("TFTPProgressForm"));
     // The FTP window waits for the transfer; the rest of the program goes on.
     setWindowModality(Qt::WindowModal);
-    setWindowTitle(QString::fromLatin1(ui::kProductName));
     auto *layout = new QVBoxLayout(this);
     m_label = new QLabel;
     m_label->setObjectName(QStringLiteral("Label1"));
@@ -35,21 +33,16 @@ FtpProgressDialog::FtpProgressDialog(const prefs::LanguageTable &lang, QWidget *
     m_bar = new QProgressBar;
     m_bar->setObjectName(QStringLiteral("ProgressBar1"));
     m_bar->setRange(0, 100);
-    m_cancel = new QPushButton;
-    m_cancel->setObjectName(QStringLiteral("BtnCancel"));
+    auto *cancel = new QPushButton;
+    cancel->setObjectName(QStringLiteral("BtnCancel"));
     layout->addWidget(m_label);
     layout->addWidget(m_bar);
     auto *row = new QHBoxLayout;
     row->addStretch();
-    row->addWidget(m_cancel);
+    row->addWidget(cancel);
     layout->addLayout(row);
-    connect(m_cancel, &QPushButton::clicked, this, &FtpProgressDialog::reject);
-    applyLanguage();
-}
-
-void FtpProgressDialog::applyLanguage()
-{
-    m_cancel->setText(m_lang.textWithoutAccel(txt::Cancel));
+    connect(cancel, &QPushButton::clicked, this, &FtpProgressDialog::reject);
+    ui::applyCaptionTable(this, lang);
 }
 
 void FtpProgressDialog::start()
@@ -112,7 +105,6 @@ FtpReplaceDialog::FtpReplaceDialog(const QString &shown, const prefs::LanguageTa
     : QDialog(parent)
 {
     setObjectName(QStringLiteral("TFTPReplaceForm"));
-    setWindowTitle(QString::fromLatin1(ui::kProductName));
     auto *layout = new QVBoxLayout(this);
     auto *message = new QLabel(prefs::formatMessage(lang.text(txt::FtpReplacePrompt), shown));
     message->setObjectName(QStringLiteral("Label1"));
@@ -122,16 +114,15 @@ FtpReplaceDialog::FtpReplaceDialog(const QString &shown, const prefs::LanguageTa
     auto *row = new QHBoxLayout;
     const struct {
         const char *name;
-        int text;
         ReplaceChoice choice;
     } buttons[] = {
-        {"ReplaceButton", txt::ReplaceAction, ReplaceChoice::Replace},
-        {"ReplaceAllButton", txt::ReplaceAllButton, ReplaceChoice::ReplaceAll},
-        {"SkipButton", txt::SkipButton, ReplaceChoice::Skip},
-        {"SkipAllButton", txt::SkipAllButton, ReplaceChoice::SkipAll},
+        {"BtnReplace", ReplaceChoice::Replace},
+        {"BtnReplaceAll", ReplaceChoice::ReplaceAll},
+        {"BtnSkip", ReplaceChoice::Skip},
+        {"BtnSkipAll", ReplaceChoice::SkipAll},
     };
     for (const auto &b : buttons) {
-        auto *button = new QPushButton(lang.textWithoutAccel(b.text));
+        auto *button = new QPushButton;
         button->setObjectName(QString::fromLatin1(b.name));
         button->setAutoDefault(false);
         connect(button, &QPushButton::clicked, this, [this, choice = b.choice] {
@@ -141,6 +132,7 @@ FtpReplaceDialog::FtpReplaceDialog(const QString &shown, const prefs::LanguageTa
         row->addWidget(button);
     }
     layout->addLayout(row);
+    ui::applyCaptionTable(this, lang);
 }
 
 ReplaceChoice FtpReplaceDialog::ask(const QString &shown, const prefs::LanguageTable &lang, QWidget *parent)

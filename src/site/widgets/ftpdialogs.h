@@ -10,7 +10,6 @@
 
 class QLabel;
 class QProgressBar;
-class QPushButton;
 
 namespace qm::prefs {
 class LanguageTable;
@@ -24,7 +23,6 @@ class FtpProgressDialog : public QDialog {
     Q_OBJECT
 public:
     FtpProgressDialog(const prefs::LanguageTable &lang, QWidget *parent);
-    void applyLanguage();
     // Shows the window with an empty label and the bar at 0.
     void start();
     void setLabel(const QString &text);
@@ -44,10 +42,8 @@ protected:
     void reject() override;
 
 private:
-    const prefs::LanguageTable &m_lang;
     QLabel *m_label = nullptr;
     QProgressBar *m_bar = nullptr;
-    QPushButton *m_cancel = nullptr;
 };
 
 // TFTPReplaceForm: "%1 already exists. Replace it?" with Replace, Replace all, Skip and Skip all.
