@@ -270,9 +270,13 @@ void TestFtpClient::openedFromTheMainWindowInBothLanguages()
     // Switching the language renames the open window.
     Harness h;
     h.open("English");
+    emit h.localPane()->header()->sectionClicked(1);
+    QCOMPARE(Harness::captions(h.localPane())[1], QStringLiteral("Size+"));
     h.form->switchLanguage(QStringLiteral("Русский"));
     QCOMPARE(h.ftp->windowTitle(), QStringLiteral("FTP-эксплорер"));
     QCOMPARE(h.ftp->action(QStringLiteral("N3"))->text(), QStringLiteral("Разорвать соединение"));
+    // The sorted column keeps its sort mark under the new title.
+    QCOMPARE(Harness::captions(h.localPane()), (QStringList{"Имя", "Размер+", "Дата"}));
 }
 
 void TestFtpClient::theLocalPaneBrowsesSortsAndEdits()

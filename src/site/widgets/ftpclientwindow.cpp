@@ -129,10 +129,10 @@ FtpClientWindow::~FtpClientWindow()
 
 void FtpClientWindow::buildMenus()
 {
-    auto makeAction = [this](const char *name, int caption, void (FtpClientWindow::*work)()) {
+    // The actions take their captions from the caption table, by their names.
+    auto makeAction = [this](const char *name, void (FtpClientWindow::*work)()) {
         auto *a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
-        m_captions.append({a, caption});
         connect(a, &QAction::triggered, this, [this, work] {
             try {
                 (this->*work)();
@@ -144,41 +144,36 @@ void FtpClientWindow::buildMenus()
     };
     m_ftpMenu = menuBar()->addMenu(QStringLiteral("FTP"));
     m_ftpMenu->setObjectName(QStringLiteral("FtpMenu"));
-    m_ftpMenu->addAction(makeAction("N2", txt::FtpConnect, &FtpClientWindow::showAccounts));
-    m_ftpMenu->addAction(makeAction("N19", txt::FtpAddConnection, &FtpClientWindow::addAccount));
-    m_ftpMenu->addAction(makeAction("N3", txt::FtpDisconnect, &FtpClientWindow::disconnectServer));
-    m_ftpMenu->addAction(makeAction("N1", txt::FtpReconnect, &FtpClientWindow::reconnect));
+    m_ftpMenu->addAction(makeAction("N2", &FtpClientWindow::showAccounts));
+    m_ftpMenu->addAction(makeAction("N19", &FtpClientWindow::addAccount));
+    m_ftpMenu->addAction(makeAction("N3", &FtpClientWindow::disconnectServer));
+    m_ftpMenu->addAction(makeAction("N1", &FtpClientWindow::reconnect));
 
     m_localMenu = new QMenu(this);
     m_localMenu->setObjectName(QStringLiteral("LocalMenu"));
-    m_localMenu->addAction(makeAction("N4", txt::Refresh, &FtpClientWindow::refreshLocal));
-    m_localMenu->addAction(makeAction("N6", txt::DeleteHint, &FtpClientWindow::deleteLocal));
-    m_localMenu->addAction(makeAction("N7", txt::RenameCommand, &FtpClientWindow::renameLocal));
-    m_localMenu->addAction(makeAction("N9", txt::NewFileCommand, &FtpClientWindow::newLocalFile));
-    m_localMenu->addAction(makeAction("N10", txt::NewFolderCommand, &FtpClientWindow::newLocalFolder));
+    m_localMenu->addAction(makeAction("N4", &FtpClientWindow::refreshLocal));
+    m_localMenu->addAction(makeAction("N6", &FtpClientWindow::deleteLocal));
+    m_localMenu->addAction(makeAction("N7", &FtpClientWindow::renameLocal));
+    m_localMenu->addAction(makeAction("N9", &FtpClientWindow::newLocalFile));
+    m_localMenu->addAction(makeAction("N10", &FtpClientWindow::newLocalFolder));
     connect(m_localMenu, &QMenu::aboutToShow, this, &FtpClientWindow::updateLocalMenu);
 
     m_remoteMenu = new QMenu(this);
     m_remoteMenu->setObjectName(QStringLiteral("RemoteMenu"));
-    m_remoteMenu->addAction(makeAction("N11", txt::Refresh, &FtpClientWindow::refreshRemote));
-    m_remoteMenu->addAction(makeAction("N13", txt::DeleteHint, &FtpClientWindow::deleteRemote));
-    m_remoteMenu->addAction(makeAction("N14", txt::RenameCommand, &FtpClientWindow::renameRemote));
-    m_remoteMenu->addAction(makeAction("N16", txt::NewFileCommand, &FtpClientWindow::newRemoteFile));
-    m_remoteMenu->addAction(makeAction("N17", txt::NewFolderCommand, &FtpClientWindow::newRemoteFolder));
+    m_remoteMenu->addAction(makeAction("N11", &FtpClientWindow::refreshRemote));
+    m_remoteMenu->addAction(makeAction("N13", &FtpClientWindow::deleteRemote));
+    m_remoteMenu->addAction(makeAction("N14", &FtpClientWindow::renameRemote));
+    m_remoteMenu->addAction(makeAction("N16", &FtpClientWindow::newRemoteFile));
+    m_remoteMenu->addAction(makeAction("N17", &FtpClientWindow::newRemoteFolder));
     connect(m_remoteMenu, &QMenu::aboutToShow, this, &FtpClientWindow::updateRemoteMenu);
 }
 
 void FtpClientWindow::applyLanguage()
 {
-    setWindowTitle(text(txt::FtpClientCaption));
-    for (const auto &[a, caption] : m_captions)
-        a->setText(text(caption));
-    const QStringList captions = {text(txt::NameColumn), text(txt::SizeColumn), text(txt::DateColumn)};
-    m_local->setCaptions(captions);
-    m_remote->setCaptions(captions + QStringList{text(txt::AttributesColumn)});
-    m_progress->applyLanguage();
-    // The controls the caption table lists take its texts.
     ui::applyCaptionTable(this, m_lang);
+    // What the table cannot hold: the sort mark of a column title, the connection state.
+    m_local->takeHeaderCaptions();
+    m_remote->takeHeaderCaptions();
     if (!m_status->text().isEmpty())
         setStatus(text(m_connected ? txt::FtpConnected : txt::FtpDisconnected));
 }

@@ -163,7 +163,6 @@ private:
     QMenu *m_localMenu = nullptr;
     QMenu *m_remoteMenu = nullptr;
     FtpProgressDialog *m_progress = nullptr;
-    QList<QPair<QAction *, int>> m_captions;
 };
 
 } // namespace qm::site

@@ -20,6 +20,9 @@ FtpPane::FtpPane(Side side, QWidget *parent)
     , m_side(side)
 {
     setObjectName(side == Side::Local ? QStringLiteral("FileView") : QStringLiteral("FTPView"));
+    const int columns = side == Side::Local ? 3 : 4;
+    setColumnCount(columns);
+    m_captions = QStringList(columns);
     setRootIsDecorated(false);
     setUniformRowHeights(true);
     setAllColumnsShowFocus(true);
@@ -51,10 +54,13 @@ FtpPane::FtpPane(Side side, QWidget *parent)
     });
 }
 
-void FtpPane::setCaptions(const QStringList &captions)
+void FtpPane::takeHeaderCaptions()
 {
-    m_captions = captions;
-    setColumnCount(int(captions.size()));
+    for (int i = 0; i < columnCount(); ++i) {
+        const QString shown = headerItem()->text(i);
+        if (shown != m_sort.caption(i, m_captions[i]))
+            m_captions[i] = shown;
+    }
     updateCaptions();
     header()->resizeSection(0, 190);
 }

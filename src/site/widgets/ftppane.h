@@ -23,8 +23,10 @@ public:
     FtpPane(Side side, QWidget *parent = nullptr);
     Side side() const { return m_side; }
 
-    // Column captions without the sort suffix (three for the local pane, four for the remote one).
-    void setCaptions(const QStringList &captions);
+    // The column titles the header shows now (three for the local pane, four for the remote one, set
+    // by the caption table) become the column captions; the sorted column gets its sort mark back.
+    // A title left as it was (the table had no text for it) keeps its caption.
+    void takeHeaderCaptions();
     const PaneSort &sortOrder() const { return m_sort; }
     // Shows these rows in the pane's order. keepTop (the same folder again): the top row stays
     // where it was; otherwise the list starts at its top.
