@@ -641,6 +641,11 @@ const std::vector<CaptionWindow> &captionTable()
             hint("ToolButton6", text(27)),
             hint("ToolButton7", text(214)),
             hint("ToolButton8", text(640)),
+            caption("PublishSettings", text(txt::PublishSettingsCommand), "Настройки публикации..."),
+            caption("Publish", text(txt::PublishCommand), "Выложить изменения на сервер..."),
+            caption("ToolButton6", text(27), "Удалить"),
+            caption("ToolButton7", text(214), "Добавить файлы"),
+            caption("ToolButton8", text(640), "Добавить папку"),
         }},
         {"TScriptForm", {
             window(text(192)),

@@ -103,59 +103,55 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     setObjectName(QStringLiteral("TSiteManager"));
     setAttribute(Qt::WA_DeleteOnClose, false);
 
-    auto makeAction = [this](const char *name, int caption, std::function<void()> work) {
+    // The actions and menus take their captions from the caption table, by their names.
+    auto makeAction = [this](const char *name, std::function<void()> work) {
         auto *a = new QAction(this);
         a->setObjectName(QString::fromLatin1(name));
-        m_captions.append({a, caption});
         connect(a, &QAction::triggered, this, [this, work = std::move(work)] { guarded(work); });
         return a;
     };
     auto run = [this](void (SiteManager::*work)()) { return [this, work] { (this->*work)(); }; };
-    QAction *openProjectFile = makeAction("N4", 599, run(&SiteManager::openProjectFile));
-    QAction *newProject = makeAction("N5", 600, run(&SiteManager::newProject));
-    QAction *deleteProject = makeAction("N14", txt::DeleteProjectCommand, run(&SiteManager::deleteProject));
-    QAction *importProject = makeAction("N15", 601, run(&SiteManager::importProject));
-    QAction *publishSettings = makeAction("PublishSettings", txt::PublishSettingsCommand, run(&SiteManager::publishSettings));
-    QAction *publish = makeAction("Publish", txt::PublishCommand, run(&SiteManager::publish));
-    QAction *openChecked = makeAction("N9", 603, run(&SiteManager::openChecked));
-    QAction *openFile = makeAction("N7", 604, run(&SiteManager::openSelected));
-    QAction *newFile = makeAction("N8", 605, run(&SiteManager::newFile));
-    QAction *newFolder = makeAction("N16", 606, run(&SiteManager::newFolder));
-    QAction *removeChecked = makeAction("N13", 607, run(&SiteManager::removeChecked));
-    QAction *removeRow = makeAction("N28", 608, [this] {
+    QAction *openProjectFile = makeAction("N4", run(&SiteManager::openProjectFile));
+    QAction *newProject = makeAction("N5", run(&SiteManager::newProject));
+    QAction *deleteProject = makeAction("N14", run(&SiteManager::deleteProject));
+    QAction *importProject = makeAction("N15", run(&SiteManager::importProject));
+    QAction *publishSettings = makeAction("PublishSettings", run(&SiteManager::publishSettings));
+    QAction *publish = makeAction("Publish", run(&SiteManager::publish));
+    QAction *openChecked = makeAction("N9", run(&SiteManager::openChecked));
+    QAction *openFile = makeAction("N7", run(&SiteManager::openSelected));
+    QAction *newFile = makeAction("N8", run(&SiteManager::newFile));
+    QAction *newFolder = makeAction("N16", run(&SiteManager::newFolder));
+    QAction *removeChecked = makeAction("N13", run(&SiteManager::removeChecked));
+    QAction *removeRow = makeAction("N28", [this] {
         if (const auto row = selectedRow())
             removeFromProject(*row, true);
     });
-    QAction *deleteChecked = makeAction("N51", 609, run(&SiteManager::deleteChecked));
-    QAction *deleteRow = makeAction("N43", 610, [this] {
+    QAction *deleteChecked = makeAction("N51", run(&SiteManager::deleteChecked));
+    QAction *deleteRow = makeAction("N43", [this] {
         if (const auto row = selectedRow())
             deleteFromDisk(*row);
     });
-    QAction *renameRow = makeAction("N44", 611, run(&SiteManager::renameSelected));
-    QAction *uncheckAll = makeAction("N10", 612, [this] { setChecks(0); });
-    QAction *checkAll = makeAction("N12", 613, [this] { setChecks(1); });
-    QAction *invert = makeAction("N11", 614, [this] { setChecks(2); });
-    QAction *settings = makeAction("Yfcnhjqrb1", txt::SettingsCaption, run(&SiteManager::settings));
+    QAction *renameRow = makeAction("N44", run(&SiteManager::renameSelected));
+    QAction *uncheckAll = makeAction("N10", [this] { setChecks(0); });
+    QAction *checkAll = makeAction("N12", [this] { setChecks(1); });
+    QAction *invert = makeAction("N11", [this] { setChecks(2); });
+    QAction *settings = makeAction("Yfcnhjqrb1", run(&SiteManager::settings));
 
     // The menus.
     QMenu *projectMenu = menuBar()->addMenu(QString());
-    m_captions.append({projectMenu->menuAction(), txt::ProjectMenu});
     projectMenu->setObjectName(QStringLiteral("N1"));
     projectMenu->addActions({openProjectFile, newProject, deleteProject, importProject});
     projectMenu->addSeparator();
     projectMenu->addActions({publishSettings, publish});
     m_filesMenu = menuBar()->addMenu(QString());
-    m_captions.append({m_filesMenu->menuAction(), txt::FilesMenu});
     m_filesMenu->setObjectName(QStringLiteral("N2"));
     m_filesMenu->addActions({openChecked, openFile, newFile, newFolder, removeChecked, removeRow, deleteChecked,
                              deleteRow, renameRow});
     QMenu *checks = m_filesMenu->addMenu(QString());
-    m_captions.append({checks->menuAction(), txt::CheckMarksMenu});
     checks->setObjectName(QStringLiteral("N6"));
     checks->addActions({uncheckAll, checkAll, invert});
     connect(m_filesMenu, &QMenu::aboutToShow, this, &SiteManager::updateFilesMenu);
     QMenu *functions = menuBar()->addMenu(QString());
-    m_captions.append({functions->menuAction(), txt::FunctionsMenu});
     functions->setObjectName(QStringLiteral("N3"));
     functions->addAction(settings);
 
@@ -181,9 +177,9 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     left->setMovable(false);
     left->setOrientation(Qt::Vertical);
     addToolBar(Qt::LeftToolBarArea, left);
-    auto *removeTool = makeAction("ToolButton6", txt::DeleteHint, run(&SiteManager::removeButton));
-    auto *addFilesTool = makeAction("ToolButton7", txt::AddFilesHint, run(&SiteManager::addFiles));
-    auto *addFolderTool = makeAction("ToolButton8", txt::AddFolderHint, run(&SiteManager::addFolder));
+    auto *removeTool = makeAction("ToolButton6", run(&SiteManager::removeButton));
+    auto *addFilesTool = makeAction("ToolButton7", run(&SiteManager::addFiles));
+    auto *addFolderTool = makeAction("ToolButton8", run(&SiteManager::addFolder));
     removeTool->setIcon(st->standardIcon(QStyle::SP_DialogDiscardButton));
     addFilesTool->setIcon(st->standardIcon(QStyle::SP_FileIcon));
     addFolderTool->setIcon(st->standardIcon(QStyle::SP_DirIcon));
@@ -195,9 +191,8 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
     auto *layout = new QVBoxLayout(centre);
     layout->setContentsMargins(2, 2, 2, 2);
     auto *projectRow = new QHBoxLayout;
-    m_projectsLabel = new QLabel;
-    m_projectsLabel->setObjectName(QStringLiteral("Label1"));
-    auto *projectsLabel = m_projectsLabel;
+    auto *projectsLabel = new QLabel;
+    projectsLabel->setObjectName(QStringLiteral("Label1"));
     m_projectList = new QComboBox;
     m_projectList->setObjectName(QStringLiteral("ProjectList"));
     projectsLabel->setBuddy(m_projectList);
@@ -232,15 +227,13 @@ SiteManager::SiteManager(app::AppFolders folders, app::MainIni *ini, const prefs
 
 void SiteManager::applyLanguage()
 {
-    setWindowTitle(text(txt::ProjectInspectorCaption));
-    m_projectsLabel->setText(text(txt::ProjectsLabel));
-    for (const auto &[a, caption] : m_captions) {
-        a->setText(text(caption));
-        // The tool bars show pictures; their captions are the hints.
-        a->setToolTip(text(caption));
-    }
-    // The controls the caption table lists take its texts.
     ui::applyCaptionTable(this, m_lang);
+    // The tool bars show pictures; an action's hint is its whole caption, an ellipsis included (the
+    // toolkit's own hint leaves it out). Only those hints are set: a tool button takes its action's
+    // hints again whenever they change, which would undo the hints the table gives the button.
+    for (QAction *a : findChildren<QAction *>(Qt::FindDirectChildrenOnly))
+        if (a->toolTip() != a->text())
+            a->setToolTip(a->text());
 }
 
 void SiteManager::guarded(const std::function<void()> &work)

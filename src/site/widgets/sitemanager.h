@@ -129,8 +129,6 @@ private:
     ProjectTree m_tree;
     bool m_filling = false; // the list is being refilled: edits and check changes are not the user's
 
-    QList<QPair<QAction *, int>> m_captions; // actions and menus with their caption texts
-    QLabel *m_projectsLabel = nullptr;
     QComboBox *m_projectList = nullptr;
     QListWidget *m_files = nullptr;
     QMenu *m_filesMenu = nullptr;
