@@ -1,6 +1,7 @@
 #include "snippets/scriptlibrary.h"
 
 #include "app/inidocument.h"
+#include "documents/texttools.h"
 #include "snippets/placeholders.h"
 
 namespace qm::snippets {
@@ -15,15 +16,6 @@ int countValue(const app::IniDocument &ini, const QString &section, const QStrin
     bool ok = false;
     const int n = v->trimmed().toInt(&ok);
     return ok ? qBound(0, n, limit) : 0;
-}
-
-QStringList splitLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    return lines;
 }
 
 // The raw lines of the first section of that name: the snippet is not key=value text.
@@ -103,7 +95,7 @@ QList<ScriptNode> readCatalogue(const QString &catalogueText, const FileReader &
 
 ScriptFile parseScriptFile(const QString &text)
 {
-    const QStringList lines = splitLines(text);
+    const QStringList lines = documents::splitLines(text);
     const app::IniDocument ini = app::IniDocument::fromText(text);
     ScriptFile f;
     f.title = ini.value(QStringLiteral("descr"), QStringLiteral("descr")).value_or(QString());

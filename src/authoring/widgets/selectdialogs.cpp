@@ -84,11 +84,7 @@ SelectFields SelectDialog::fields() const
 
 void SelectDialog::addItem()
 {
-    if (!m_item->text().isEmpty()) {
-        m_items->addItem(m_item->text());
-        m_item->clear();
-    }
-    m_item->setFocus();
+    addEntryToList(m_item, m_items);
 }
 
 void SelectDialog::reset()

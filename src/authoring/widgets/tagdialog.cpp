@@ -18,6 +18,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -107,6 +108,15 @@ int askRelativePathQuestion(QWidget *parent, const prefs::LanguageTable &lang)
 void installDigitFilter(QLineEdit *edit)
 {
     edit->installEventFilter(new DigitFilter(edit));
+}
+
+void addEntryToList(QLineEdit *entry, QListWidget *list)
+{
+    if (!entry->text().isEmpty()) {
+        list->addItem(entry->text());
+        entry->clear();
+    }
+    entry->setFocus();
 }
 
 void setCaption(QLabel *w, const prefs::LanguageTable &lang, int text)

@@ -21,6 +21,7 @@ class QCheckBox;
 class QComboBox;
 class QRadioButton;
 class QLineEdit;
+class QListWidget;
 class QHBoxLayout;
 
 namespace qm::app {
@@ -87,6 +88,10 @@ QRadioButton *namedRadio(QWidget *parent, const char *name, const QString &text)
 
 // Discards every typed character but the digits and Backspace (keys without text pass).
 void installDigitFilter(QLineEdit *edit);
+
+// Adds the entry's text to the list (an empty entry adds nothing), empties the entry and gives it the
+// focus for the next one.
+void addEntryToList(QLineEdit *entry, QListWidget *list);
 
 // A caption from the language table where the caption table cannot give it (one that follows a
 // window's state, a window without rows there); a text the table lacks leaves the caption as it is.

@@ -293,11 +293,7 @@ void TextTagDialog::applyFont(const QFont &font)
 
 void TextTagDialog::addItem()
 {
-    if (!m_item->text().isEmpty()) {
-        m_items->addItem(m_item->text());
-        m_item->clear();
-    }
-    m_item->setFocus();
+    addEntryToList(m_item, m_items);
 }
 
 void TextTagDialog::reset()

@@ -909,10 +909,9 @@ void SettingsForm::loadColours(const QString &nodeText)
     m_sample->setVisible(usable);
     if (!usable)
         return;
-    m_sampleColours.load(*scheme, m_ctx.folders.data());
     m_sample->applySettings(documents::readEditorSettings(*m_ctx.ini));
     m_sample->setScheme(m_schemeName, m_sampleColours);
-    m_sample->schemeLexer()->setColourSchemes(m_sampleColours);
+    reloadSampleColours();
     {
         const QSignalBlocker quiet(m_sample);
         m_sample->setReadOnly(false); // a read-only editor refuses every change, a new text too
@@ -970,12 +969,18 @@ void SettingsForm::writeColourClass()
         });
         if (m_ctx.reloadColours)
             m_ctx.reloadColours(m_schemeName);
-        if (const auto scheme = documents::colouring::schemeFromName(m_schemeName)) {
-            m_sampleColours.load(*scheme, m_ctx.folders.data());
-            m_sample->schemeLexer()->setColourSchemes(m_sampleColours);
-            m_sample->schemeLexer()->restyleAll();
-        }
+        reloadSampleColours();
     });
+}
+
+void SettingsForm::reloadSampleColours()
+{
+    const auto scheme = documents::colouring::schemeFromName(m_schemeName);
+    if (!scheme || !m_sample->schemeLexer())
+        return;
+    m_sampleColours.load(*scheme, m_ctx.folders.data());
+    m_sample->schemeLexer()->setColourSchemes(m_sampleColours);
+    m_sample->schemeLexer()->restyleAll();
 }
 
 void SettingsForm::selectClassAtCaret()

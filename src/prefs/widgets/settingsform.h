@@ -119,6 +119,8 @@ private:
     void writeColourClass();
     // The class of the token at the sample editor's caret becomes the chosen class.
     void selectClassAtCaret();
+    // The sample takes the colours of the page's colour file as it is now.
+    void reloadSampleColours();
 
     void addCorrection();
     void deleteCorrection();

@@ -122,16 +122,22 @@ void PrintController::exportToFile(ExportFormat format)
     if (name.isEmpty() || name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?')))
         return;
 
-    ExportRequest r;
-    r.format = format;
-    r.title = exportTitle(format);
-    const ui::SchemeLexer *lexer = e->schemeLexer();
-    r.scheme = lexer ? lexer->scheme() : SchemeId::None;
-    r.colours = lexer ? &lexer->colourSchemes() : m_ctx.colours;
+    const ExportRequest r = exportRequest(format, *e);
     QSaveFile file(path);
     const bool ok = file.open(QIODevice::WriteOnly) && exportDocument(e->documentBytes(), r, &file) && file.commit();
     if (!ok)
         ui::showError(m_ctx.window, prefs::formatMessage(text(txt::FileNotWritten), QDir::toNativeSeparators(path)));
+}
+
+ExportRequest PrintController::exportRequest(ExportFormat format, const ui::EditorView &e) const
+{
+    ExportRequest r;
+    r.format = format;
+    r.title = exportTitle(format);
+    const ui::SchemeLexer *lexer = e.schemeLexer();
+    r.scheme = lexer ? lexer->scheme() : SchemeId::None;
+    r.colours = lexer ? &lexer->colourSchemes() : m_ctx.colours;
+    return r;
 }
 
 void PrintController::exportToClipboard(ExportFormat format)
@@ -139,12 +145,7 @@ void PrintController::exportToClipboard(ExportFormat format)
     ui::EditorView *e = m_ctx.currentEditor ? m_ctx.currentEditor() : nullptr;
     if (!e)
         return;
-    ExportRequest r;
-    r.format = format;
-    r.title = exportTitle(format);
-    const ui::SchemeLexer *lexer = e->schemeLexer();
-    r.scheme = lexer ? lexer->scheme() : SchemeId::None;
-    r.colours = lexer ? &lexer->colourSchemes() : m_ctx.colours;
+    const ExportRequest r = exportRequest(format, *e);
     QGuiApplication::clipboard()->setText(QString::fromUtf8(exportToBytes(e->documentBytes(), r)));
 }
 

@@ -70,6 +70,8 @@ public:
     void setPrinterCheck(std::function<bool()> check) { m_hasPrinter = std::move(check); }
 
 private:
+    // The export of the editor's document in this format, coloured as the editor colours it.
+    ExportRequest exportRequest(ExportFormat format, const ui::EditorView &e) const;
     // The current editor's text, scheme, colours, font and word wrap into the job; false without an editor.
     bool takeEditor();
     QPrinter *printer();

@@ -3,6 +3,7 @@
 #include "app/datafile.h"
 #include "app/tempfiles.h"
 #include "authoring/insertion.h"
+#include "documents/texttools.h"
 #include "prefs/langtexts.h"
 #include "prefs/languagetable.h"
 #include "ui/browserview.h"
@@ -29,15 +30,6 @@ constexpr int kPathRole = Qt::UserRole;
 enum Page { SettingsPage = 0, CodePage = 1, PreviewPage = 2 };
 const char *const kBrowserHints[5] = {"Inretnet Explorer", "Netscape Navigator", "Opera", "Mozilla", "FireFox"};
 const char *const kBrowserLetters[5] = {"IE", "NN", "O", "M", "FF"};
-
-QStringList splitLines(const QString &text)
-{
-    QStringList lines = text.split(QLatin1Char('\n'));
-    for (QString &l : lines)
-        if (l.endsWith(QLatin1Char('\r')))
-            l.chop(1);
-    return lines;
-}
 } // namespace
 
 ScriptForm::ScriptForm(ScriptFormContext ctx, QWidget *parent)
@@ -151,7 +143,7 @@ QStringList ScriptForm::languageLines() const
         name = QString::fromUtf8(prefs::kDefaultLanguage);
     const QString folder = m_ctx.folders.language(name);
     const auto text = app::readDataText(folder + QStringLiteral("scripts.txt"), prefs::languageCodePage(folder));
-    return text ? splitLines(*text) : QStringList();
+    return text ? documents::splitLines(*text) : QStringList();
 }
 
 void ScriptForm::showEvent(QShowEvent *event)
